@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The program's settings, declared once with their defaults. Everything but
+// the two passwords lives in Cifrabel.ini in the user's configuration folder
+// ($XDG_CONFIG_HOME/Cifrabel/Cifrabel.ini on Linux); the passwords never
+// touch that file (see ajustes.cpp).
+struct Ajustes {
+    // Reporting: the SMTP submission server and the mail headers.
+    QString servidor_smtp;
+    QString puerto_smtp = QStringLiteral("587");
+    QString usuario_smtp;
+    QString clave_smtp; // secret
+    QString remitente;
+    QString organizacion;
+    QString pasarela_tuit;
+    // Extra trusted CA certificate file (PEM) for the SMTP server; empty for
+    // the system's roots only. Verification is never switched off.
+    QString ca_smtp;
+
+    // Reporting: the web hosts.
+    QString servidor_resultados;
+    QString sitio_web;
+    QString servidor_anuncios;
+
+    // The test account of the mail sender's own Send button.
+    QString cuenta_prueba;
+    QString usuario_prueba;
+    QString clave_prueba; // secret
+    QString servidor_prueba;
+
+    // Addresses shown as design texts and used as defaults.
+    QString correo_practicas = QStringLiteral("alumno@example.org");
+    QString correo_ejemplo = QStringLiteral("docente@example.org");
+    QString usuario_twitter = QStringLiteral("@alumno");
+    QString correo_juego = QStringLiteral("representante@example.org");
+    QString correo_contacto = QStringLiteral("contacto@example.org");
+
+    // Reads the settings file and the secrets; missing values keep their defaults.
+    static Ajustes cargar();
+    // Writes the settings file and stores the secrets.
+    void guardar() const;
+};
