@@ -1,0 +1,51 @@
+#pragma once
+
+#include "report/datos_reporte.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The web result upload: the query the results service reads, the request that
+// carries it, and the whole upload that writes it and then mails the report.
+
+// Set while an upload runs; an upload started meanwhile does nothing.
+extern bool reportando;
+
+// Every byte of the UTF-8 text except A-Z a-z 0-9 - . _ ~ as "%XX".
+QString codificar_porcentaje(const QString &texto);
+
+// The area key of the results service for the language, already encoded.
+QString area_de_idioma(numwords::Idioma idioma);
+
+// The score caption (user's decimal separator) as hundredths, truncated toward
+// zero: "12,345" gives "1234". Throws std::invalid_argument for a non-number.
+QString valor_puntuacion(const QString &puntuacion);
+
+// The time caption with a decimal point and no surrounding blanks: "    1,25"
+// gives "1.25".
+QString valor_tiempo(const QString &tiempo);
+
+// Path and query of the request to the results service, every value but the
+// area percent-encoded. Throws std::invalid_argument for a non-numeric score.
+QString consulta_resultados(const DatosReporte &datos);
+
+// The bytes of the GET request for the path and query; `host` goes into the
+// HOST line as it stands.
+QByteArray peticion_resultados(const QString &consulta, const QString &host);
+
+// What the upload needs from the window that runs it.
+struct PasosSubida {
+    // Disables (false) and enables again (true) the window's upload button.
+    std::function<void(bool)> habilitar_boton;
+    // Sends the e-mail report; its errors leave the upload to the caller.
+    std::function<void()> enviar_correo;
+};
+
+// The upload: writes the results to the service named by the
+// servidor_resultados setting, then sends the e-mail report. Does nothing
+// while another upload runs. A failure to reach the service is not reported;
+// a non-numeric score (nothing is sent) and a failure of the e-mail report
+// leave as exceptions, with the button enabled and the flag cleared.
+void reportar(const DatosReporte &datos, const PasosSubida &pasos);
