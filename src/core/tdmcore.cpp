@@ -1,0 +1,7 @@
+#include "core/tdmcore.h"
+
+TDMCore::TDMCore(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("DMCore"));
+}

@@ -1,0 +1,95 @@
+#include "shell/aplicacion.h"
+
+#include "core/dialogos.h"
+#include "core/tdmcore.h"
+#include "game/tfjuego.h"
+#include "numwords/numero_a_letras.h"
+#include "shell/fnal.h"
+#include "shell/medicion_arranque.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+
+TDMCore *DMCore = nullptr;
+TFnal *Fnal = nullptr;
+TFjuego *Fjuego = nullptr;
+
+namespace {
+
+const QString titulo = QStringLiteral("Cifrabel");
+const QString estilo_visual = QStringLiteral("Metropolis UI Blue");
+
+// The window's fonts are common on Windows; elsewhere the closest free
+// families stand in for them.
+void instalar_fuentes_alternativas()
+{
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Berlin Sans FB Demi"),
+                               {QStringLiteral("Lato"), QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tempus Sans ITC"),
+                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Magneto"),
+                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+}
+
+QString archivo_de_estilo(const QString &nombre)
+{
+    QString archivo = nombre.toLower();
+    archivo.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return QStringLiteral(":/estilos/%1.qss").arg(archivo);
+}
+
+} // namespace
+
+bool aplicar_estilo(const QString &nombre)
+{
+    QFile hoja(archivo_de_estilo(nombre));
+    if (!hoja.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        mostrar_mensaje(nullptr, QStringLiteral("No se puede aplicar el estilo visual \"%1\": %2")
+                                     .arg(nombre, hoja.errorString()));
+        return false;
+    }
+    qApp->setStyleSheet(QString::fromUtf8(hoja.readAll()));
+    return true;
+}
+
+void iniciar_aplicacion()
+{
+    QApplication::setApplicationName(titulo);
+    QApplication::setApplicationDisplayName(titulo);
+    aplicar_estilo(estilo_visual);
+    instalar_fuentes_alternativas();
+    numwords::cargar_tablas();
+
+    DMCore = new TDMCore;
+    Fnal = new TFnal;
+    Fjuego = new TFjuego;
+    // Only the main window's closing ends the program, also while the game
+    // window is on screen.
+    Fjuego->setAttribute(Qt::WA_QuitOnClose, false);
+    Fjuego->hide();
+    Fnal->fijar_juego(Fjuego);
+}
+
+int ejecutar_aplicacion()
+{
+    vigilar_arranque(Fnal);
+    Fnal->show();
+    return QApplication::exec();
+}
+
+void terminar_aplicacion()
+{
+    delete Fjuego;
+    Fjuego = nullptr;
+    delete Fnal;
+    Fnal = nullptr;
+    delete DMCore;
+    DMCore = nullptr;
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "numwords/numero_a_letras.h"
+#include "quiz/sorteo.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <memory>
+
+class QTimer;
+class RegistroPerfil;
+struct DatosReporte;
+class TFjuego;
+
+namespace Ui {
+class TFnal;
+}
+
+// The main window "Cifrabel": four tabs with the quiz, the pupil's profile,
+// the converted-number list and the story. Its handlers are defined by
+// subsystem in fnal.cpp (frame, start-up, language), fnal_perfil.cpp,
+// fnal_sesion.cpp and fnal_reportes.cpp.
+class TFnal : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFnal(QWidget *parent = nullptr);
+    ~TFnal() override;
+
+    // The game window, created after this one.
+    void fijar_juego(TFjuego *juego);
+    TFjuego *juego() const;
+
+    // The order-of-magnitude group: the selected item (-1 when none is) and
+    // the text of an item, trailing blanks included.
+    int indice_cifras() const;
+    void fijar_indice_cifras(int indice);
+    QString elemento_cifras(int indice) const;
+
+    // The three timers: the answer time of the current number, the delay
+    // before the next one, and the play-time tick.
+    QTimer *TRespuesta = nullptr;
+    QTimer *Tverificacion = nullptr;
+    QTimer *tspan1 = nullptr;
+
+    // Profile
+    // The general profile file: loaded when the window is first shown and
+    // saved when it closes.
+    void cargar_perfil_general();
+    void guardar_perfil_general();
+    // The pupil's own profile file, named by the address in edUsuario at the
+    // moment of the call: loaded by Play, gathered and saved by Stop. Errors
+    // (an address that cannot name a file, a file that cannot be read or
+    // written) reach the caller.
+    void cargar_perfil_usuario();
+    void guardar_perfil_usuario();
+    // The profile record the hidden list editor vle shows.
+    const RegistroPerfil &perfil() const;
+
+    // Quiz round, session and statistics
+    void nuevo_numero();
+    void actualizar_estadisticas();
+    void reiniciar_estadisticas();
+    // True while a play session runs (the economy game takes part).
+    bool en_juego() const;
+    // Replaces the source of the numbers drawn (tests).
+    void fijar_sorteo(FuenteAzar azar);
+
+    // Reports
+    // The values the reports read, taken from the window as it shows them.
+    DatosReporte datos_reporte() const;
+
+public slots:
+    // Frame and start-up
+    void FormShow();
+    void FormClose();
+    void btSalirClick();
+    void Button1Click();
+
+    // Language
+    void Button3Click();
+    void Button4Click();
+
+    // Profile
+    void edColegioKeyUp();
+    void edCursoKeyUp();
+    void EddocenteKeyUp();
+    void EdRepresentanteKeyUp();
+    void edTwitterKeyUp();
+    void edUsuarioChange();
+    void edUsuarioKeyUp();
+
+    // Quiz round, session and statistics
+    void btPracticarClick();
+    void btJugarClick();
+    void btDescansarClick();
+    // `key` is the released key as a Qt::Key; Enter is Qt::Key_Return or
+    // Qt::Key_Enter (keypad).
+    void EprodKeyUp(int key);
+    void TRespuestaTimer();
+    void TverificacionTimer();
+    void tspan1Timer();
+
+    // Reports
+    void btnMailClick();
+    void bttwitterClick();
+    void btReportarClick();
+    void Image2Click();
+    void JvHTLabel1Click();
+    void btAjustesClick();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void conectar_controles();
+    void escribir_textos_de_idioma(numwords::Idioma idioma);
+    void escribir_textos_accesibles(numwords::Idioma idioma);
+    void ajustar_etiquetas();
+
+    std::unique_ptr<Ui::TFnal> ui;
+    TFjuego *m_juego = nullptr;
+    bool m_mostrada = false;
+
+    // Profile
+    void preparar_perfil();
+    void repartir_perfil();
+    void recoger_cifras_juego();
+
+    RegistroPerfil *m_perfil = nullptr;
+    QString m_clave_usuario;
+
+    // Quiz round, session and statistics
+    class SeguidorEnter;
+    void iniciar_sesion();
+    TFjuego &fjuego() const;
+
+    // The quiz state and the elapsed play time.
+    bool sesion_iniciada = false;
+    bool jugando = false;
+    QString respuesta_esperada;
+    QString respuesta_escrita;
+    int aciertos = 0;
+    int errados = 0;
+    int jugados = 0;
+    QDateTime marca_tiempo;
+    double tiempo_total = 0;
+    bool cronometro_activo = false;
+    FuenteAzar m_azar = fuente_azar_sembrada();
+    // The contact address that marks list entries, read when a session starts.
+    QString m_correo_contacto;
+    // Whether the Enter being released was pressed in eProd.
+    SeguidorEnter *m_seguidor_enter = nullptr;
+
+    // Reports
+};

@@ -1,0 +1,81 @@
+#include "shell/fnal.h"
+
+#include "core/ajustes.h"
+#include "core/dialogos.h"
+#include "report/datos_reporte.h"
+#include "report/dialogo_ajustes.h"
+#include "report/enlaces.h"
+#include "report/reportes_correo.h"
+#include "report/subida_resultados.h"
+#include "ui_fnal.h"
+
+DatosReporte TFnal::datos_reporte() const
+{
+    DatosReporte d;
+    d.idioma = numwords::idioma.load();
+    d.colegio = ui->edColegio->text();
+    d.curso = ui->edCurso->text();
+    d.usuario = ui->edUsuario->text();
+    d.docente = ui->Eddocente->text();
+    d.representante = ui->EdRepresentante->text();
+    d.twitter = ui->edTwitter->text();
+    d.codigo = ui->lrep->text();
+    d.orden_magnitud = elemento_cifras(indice_cifras());
+    d.correctas = ui->lPC->text();
+    d.erradas = ui->lPE->text();
+    d.precision = ui->lP->text();
+    for (int i = 0; i < ui->clbacertados->count(); ++i)
+        d.lista << ui->clbacertados->item(i)->text();
+    d.comentario = ui->edComentario->toPlainText();
+    d.llt = ui->llt->text();
+    d.ltp = ui->ltp->text();
+    d.puntuacion = ui->lpuntuacion->text();
+    d.tiempo = ui->ttr->text();
+    return d;
+}
+
+void TFnal::btnMailClick()
+{
+    proteger(this, [&] { enviar_reporte_correo(datos_reporte(), Ajustes::cargar(), this); });
+}
+
+void TFnal::bttwitterClick()
+{
+    proteger(this, [&] { enviar_reporte_tuit(datos_reporte(), Ajustes::cargar(), this); });
+}
+
+void TFnal::btReportarClick()
+{
+    proteger(this, [&] {
+        PasosSubida pasos;
+        pasos.habilitar_boton = [this](bool habilitado) { ui->btReportar->setEnabled(habilitado); };
+        // The report mail reads the window when it runs, after the request.
+        pasos.enviar_correo = [this] { enviar_reporte_correo(datos_reporte(), Ajustes::cargar(), this); };
+        reportar(datos_reporte(), pasos);
+    });
+}
+
+void TFnal::Image2Click()
+{
+    proteger(this, [&] { abrir_url(direccion_inicio(Ajustes::cargar().sitio_web)); });
+}
+
+void TFnal::JvHTLabel1Click()
+{
+    proteger(this, [&] {
+        abrir_url(direccion_resultados(Ajustes::cargar().sitio_web, ui->edUsuario->text()));
+    });
+}
+
+void TFnal::btAjustesClick()
+{
+    proteger(this, [&] {
+        DialogoAjustes dialogo(this);
+        if (dialogo.exec() != QDialog::Accepted)
+            return;
+        // The profile fields keep what the pupil typed; only the link label
+        // shows a setting alone.
+        ui->JvHTLabel1->setText(dialogo.ajustes().servidor_resultados
+                                + QStringLiteral("/prac (Click!)"));
+    });
+}

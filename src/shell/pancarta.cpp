@@ -1,0 +1,98 @@
+#include "shell/pancarta.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The banner's own proportions.
+constexpr qreal ancho_diseno = 514;
+constexpr qreal alto_diseno = 140;
+
+} // namespace
+
+Pancarta::Pancarta(QWidget *parent)
+    : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Pancarta::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const qreal escala = qMin(width() / ancho_diseno, height() / alto_diseno);
+    p.translate((width() - ancho_diseno * escala) / 2, (height() - alto_diseno * escala) / 2);
+    p.scale(escala, escala);
+
+    const QRectF marco(2, 2, ancho_diseno - 4, alto_diseno - 4);
+    QPainterPath contorno;
+    contorno.addRoundedRect(marco, 18, 18);
+    QLinearGradient fondo(marco.topLeft(), marco.bottomRight());
+    fondo.setColorAt(0, QColor(10, 48, 96));
+    fondo.setColorAt(0.6, QColor(24, 104, 184));
+    fondo.setColorAt(1, QColor(40, 170, 90));
+    p.fillPath(contorno, fondo);
+
+    // Figures in the background, faint.
+    p.save();
+    p.setClipPath(contorno);
+    QFont cifras(QStringLiteral("Verdana"));
+    cifras.setPixelSize(30);
+    cifras.setBold(true);
+    p.setFont(cifras);
+    p.setPen(QColor(255, 255, 255, 38));
+    const char *filas[] = {"1 000 000 000 000 000", "0,000 001  45  1 024", "999 999 999 999 999"};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QPointF(-20 + 34 * i, 40 + 44 * i), QString::fromLatin1(filas[i]));
+    p.restore();
+
+    QFont titulo(QStringLiteral("Verdana"));
+    titulo.setPixelSize(62);
+    titulo.setBold(true);
+    p.setFont(titulo);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(QRectF(24, 12, ancho_diseno - 40, 84), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Cifrabel"));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(20, 8, ancho_diseno - 40, 84), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Cifrabel"));
+
+    QFont lema(QStringLiteral("Verdana"));
+    lema.setPixelSize(22);
+    lema.setBold(true);
+    p.setFont(lema);
+    p.setPen(QColor(255, 236, 120));
+    p.drawText(QRectF(22, 90, ancho_diseno - 40, 36), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8("de las letras a las cifras"));
+
+    // A tesorón in the corner.
+    const QRectF moneda(ancho_diseno - 128, 22, 96, 96);
+    QRadialGradient oro(moneda.center() - QPointF(16, 16), 70);
+    oro.setColorAt(0, QColor(255, 240, 160));
+    oro.setColorAt(1, QColor(196, 140, 20));
+    p.setBrush(oro);
+    p.setPen(QPen(QColor(120, 80, 0), 3));
+    p.drawEllipse(moneda);
+    QFont letra(QStringLiteral("Verdana"));
+    letra.setPixelSize(56);
+    letra.setBold(true);
+    p.setFont(letra);
+    p.setPen(QColor(120, 80, 0));
+    p.drawText(moneda, Qt::AlignCenter, QStringLiteral("T"));
+}
+
+void Pancarta::mouseReleaseEvent(QMouseEvent *evento)
+{
+    if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint())) {
+        evento->accept();
+        emit pulsada();
+        return;
+    }
+    QWidget::mouseReleaseEvent(evento);
+}
