@@ -4,8 +4,10 @@
 
 // The program's settings, declared once with their defaults. Everything but
 // the two passwords lives in Cifrabel.ini in the user's configuration folder
-// ($XDG_CONFIG_HOME/Cifrabel/Cifrabel.ini on Linux); the passwords never
-// touch that file (see ajustes.cpp).
+// ($XDG_CONFIG_HOME/Cifrabel/Cifrabel.ini on Linux). The passwords never touch
+// that file: they live in the system keyring, and where no keyring answers
+// they come from the environment variables CIFRABEL_CLAVE_SMTP and
+// CIFRABEL_CLAVE_PRUEBA.
 struct Ajustes {
     // Reporting: the SMTP submission server and the mail headers.
     QString servidor_smtp;
@@ -39,6 +41,8 @@ struct Ajustes {
 
     // Reads the settings file and the secrets; missing values keep their defaults.
     static Ajustes cargar();
-    // Writes the settings file and stores the secrets.
-    void guardar() const;
+    // Writes the settings file and stores the secrets in the keyring (an empty
+    // one is removed from it). Returns false when a secret could not be stored
+    // because no keyring answered; it is then kept nowhere, not even on disk.
+    bool guardar() const;
 };

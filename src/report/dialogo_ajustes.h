@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ajustes.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class DialogoAjustes;
+}
+
+// Edits every setting of the program; the passwords in masked fields. Saving
+// writes the settings file and puts the passwords in the system keyring.
+class DialogoAjustes : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogoAjustes(QWidget *padre = nullptr);
+    ~DialogoAjustes() override;
+
+    // The settings as the fields show them.
+    Ajustes ajustes() const;
+
+    // Saves and closes; says so when no keyring took the passwords.
+    void accept() override;
+
+private:
+    void elegir_ca();
+
+    std::unique_ptr<Ui::DialogoAjustes> ui;
+    Ajustes cargados;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/ajustes.h"
+#include "report/datos_reporte.h"
+
+#include <QString>
+
+class QWidget;
+
+// The two reports sent by mail: the results report to the pupil, the teacher
+// and the representative, and the short message to the mail gateway of the
+// message service. Texts typed by people go into the HTML escaped; the
+// program's own markup stays as it is.
+
+// The results report's body, in the report's language, its items separated by
+// LF CR (each shows as a blank line between the items).
+QString cuerpo_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes);
+QString asunto_reporte_correo(numwords::Idioma idioma);
+
+// The short message: Spanish whatever the language; it and its subject end
+// with a space.
+QString texto_tuit(const DatosReporte &datos);
+QString asunto_tuit();
+
+// Each creates the mail sender hidden, sends once and releases the sender,
+// also when the send fails; errors pass to the caller.
+void enviar_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes, QWidget *padre);
+void enviar_reporte_tuit(const DatosReporte &datos, const Ajustes &ajustes, QWidget *padre);

@@ -1,0 +1,108 @@
+// The mail settings: the settings dialog saves every setting to the settings
+// file, the passwords never; without a keyring they come from the environment.
+
+#include "core/ajustes.h"
+#include "core/dialogos.h"
+#include "report/dialogo_ajustes.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+
+class TstAjustesCorreo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void archivo_de_ajustes_data();
+    void archivo_de_ajustes();
+    void claves_desde_el_entorno_data();
+    void claves_desde_el_entorno();
+
+private:
+    QByteArray contenido_ini;
+    QStringList avisos;
+};
+
+namespace {
+
+const QString clave_smtp = QStringLiteral("Secreto-Smtp-2718");
+const QString clave_prueba = QStringLiteral("Secreto-Prueba-3141");
+
+} // namespace
+
+void TstAjustesCorreo::initTestCase()
+{
+    // No keyring here, also on a desktop: the test never touches the user's.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/cifrabel-test-bus");
+    fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { avisos << texto; });
+
+    DialogoAjustes dialogo;
+    auto poner = [&](const char *campo, const QString &valor) {
+        dialogo.findChild<QLineEdit *>(QLatin1String(campo))->setText(valor);
+    };
+    poner("ed_servidor_smtp", QStringLiteral("smtp.escuela.example.org"));
+    poner("ed_puerto_smtp", QStringLiteral("2525"));
+    poner("ed_usuario_smtp", QStringLiteral("escuela"));
+    poner("ed_clave_smtp", clave_smtp);
+    poner("ed_clave_prueba", clave_prueba);
+    poner("ed_organizacion", QStringLiteral("Colegio Ñandú"));
+    poner("ed_ca_smtp", QStringLiteral("/etc/escuela/ca.pem"));
+    dialogo.accept();
+
+    QFile ini(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Cifrabel"),
+                        QStringLiteral("Cifrabel"))
+                  .fileName());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    contenido_ini = ini.readAll();
+}
+
+void TstAjustesCorreo::archivo_de_ajustes_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("en_el_archivo");
+
+    QTest::addRow("the server is saved") << "servidor_smtp=smtp.escuela.example.org" << true;
+    QTest::addRow("the port is saved") << "puerto_smtp=2525" << true;
+    QTest::addRow("the extra CA file is saved") << "ca_smtp=/etc/escuela/ca.pem" << true;
+    QTest::addRow("the SMTP password is not in the file") << clave_smtp << false;
+    QTest::addRow("the test account's password is not in the file") << clave_prueba << false;
+    QTest::addRow("no password key at all") << "clave" << false;
+}
+
+void TstAjustesCorreo::archivo_de_ajustes()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, en_el_archivo);
+
+    QCOMPARE(contenido_ini.contains(texto.toUtf8()), en_el_archivo);
+}
+
+void TstAjustesCorreo::claves_desde_el_entorno_data()
+{
+    QTest::addColumn<QString>("obtenido");
+    QTest::addColumn<QString>("esperado");
+
+    QTest::addRow("the dialog says the passwords were not kept")
+        << QString::number(avisos.size()) + u' ' + QString::number(avisos.value(0).contains(u"CIFRABEL_CLAVE_SMTP"))
+        << "1 1";
+    qputenv("CIFRABEL_CLAVE_SMTP", "desde-el-entorno");
+    qunsetenv("CIFRABEL_CLAVE_PRUEBA");
+    const Ajustes a = Ajustes::cargar();
+    QTest::addRow("the SMTP password comes from CIFRABEL_CLAVE_SMTP") << a.clave_smtp << "desde-el-entorno";
+    QTest::addRow("no variable, no password") << a.clave_prueba << "";
+    QTest::addRow("the other settings come from the file") << a.organizacion << "Colegio Ñandú";
+}
+
+void TstAjustesCorreo::claves_desde_el_entorno()
+{
+    QFETCH(QString, obtenido);
+    QFETCH(QString, esperado);
+
+    QCOMPARE(obtenido, esperado);
+}
+
+QTEST_MAIN(TstAjustesCorreo)
+#include "tst_ajustes_correo.moc"
