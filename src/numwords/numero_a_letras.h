@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The number-to-words engine: figures with a decimal comma in, Spanish
 // (long scale) or English (short scale) words out, UTF-8.
@@ -10,20 +12,34 @@ namespace numwords {
 
 enum class Idioma : unsigned char { ES, EN };
 
-// The interface language; Spanish at every start.
+// The language of every word looked up; Spanish at every start. The joining
+// words (" unidades con " or " units with ") follow the function called.
 extern std::atomic<Idioma> idioma;
 
-// Bad figures: a character other than digits and one comma.
+// Bad figures: a character other than digits and one comma. The message names
+// the text and the position of the offending character.
 class ErrorCifras : public std::invalid_argument
 {
 public:
     using std::invalid_argument::invalid_argument;
 };
 
+// Readies the word tables. They are constant data built into the program, so
+// there is nothing left to do at start; kept so start-up reads as it works.
 void cargar_tablas();
 
 // In-out: the figures on entry, the words on return.
 void numero_a_letras_es(std::string &cifras);
 void numero_a_letras_en(std::string &cifras);
+
+// Room a caller gives the fast form: the longest words any figures can give
+// plus the bytes the writer may scribble past their end.
+inline constexpr std::size_t capacidad_letras = 1024;
+
+// Fast form for bulk use: writes the words into letras, which must have room
+// for capacidad_letras bytes, and returns their length. Allocates nothing.
+// Safe to call from several threads at once while idioma does not change.
+std::size_t escribir_letras_es(std::string_view cifras, char *letras);
+std::size_t escribir_letras_en(std::string_view cifras, char *letras);
 
 } // namespace numwords
