@@ -41,6 +41,15 @@ void mostrar_barra(QProgressBar *barra, int maximo, int posicion)
     barra->setValue(posicion);
 }
 
+// Switching on a timer that is already on leaves its countdown running: a
+// second Enter, or a time-out during the delay, does not push the next
+// number back.
+void encender(QTimer *temporizador)
+{
+    if (!temporizador->isActive())
+        temporizador->start();
+}
+
 } // namespace
 
 // Remembers whether Enter was pressed in the answer box. The Enter that
@@ -124,8 +133,7 @@ void TFnal::nuevo_numero()
     respuesta_esperada = sorteo.respuesta_esperada;
 
     // A countdown left running (Practice pressed while a number waits) goes on.
-    if (!TRespuesta->isActive())
-        TRespuesta->start();
+    encender(TRespuesta);
 }
 
 void TFnal::EprodKeyUp(int key)
@@ -152,7 +160,7 @@ void TFnal::EprodKeyUp(int key)
             ui->lresultado->setText(QStringLiteral(":-("));
         }
         actualizar_estadisticas();
-        Tverificacion->start();
+        encender(Tverificacion);
     });
 }
 
@@ -166,7 +174,7 @@ void TFnal::TRespuestaTimer()
         if (jugando)
             fjuego().perder();
         actualizar_estadisticas();
-        Tverificacion->start();
+        encender(Tverificacion);
     });
 }
 
@@ -207,8 +215,7 @@ void TFnal::btJugarClick()
         tiempo_total = 0;
         marca_tiempo = ahora();
         Tverificacion->stop();
-        if (!tspan1->isActive())
-            tspan1->start();
+        encender(tspan1);
         fjuego().economia().escala_posicion = escala_juego;
         jugando = true;
         ui->lmodo->setText(QStringLiteral("Juego"));

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -36,6 +37,7 @@ private slots:
     void teclas_enter_data();
     void teclas_enter();
     void precision_y_barras_tras_tres_respuestas();
+    void segundo_enter_no_retrasa_el_siguiente_numero();
     void juego_desde_el_inicio();
     void practica_durante_el_juego();
     void juego_durante_la_practica();
@@ -285,6 +287,23 @@ void TestSesionVentana::precision_y_barras_tras_tres_respuestas()
                           QStringLiteral("%1/%2").arg(pbe->value()).arg(pbe->maximum()), marcas(),
                           texto("lpuntuacion")}),
              QStringList({"33", "1", "2", "3", "1/3", "2/3", "X--", "0"}));
+}
+
+void TestSesionVentana::segundo_enter_no_retrasa_el_siguiente_numero()
+{
+    // The delay keeps its phase when the same number is checked again or
+    // times out meanwhile: 150 ms after the first Enter, well under a
+    // restarted second remains (coarse timers may be off by 5 %).
+    m_numeros = {0, 1, 2, 3, 4};
+    m_fnal->btPracticarClick();
+    responder(QStringLiteral("1"));
+    QThread::msleep(150);
+    responder(QStringLiteral("1234"));
+    m_fnal->TRespuestaTimer();
+    const int resta = m_fnal->Tverificacion->remainingTime();
+    QCOMPARE(QStringList({texto("lrjugados"), estado(m_fnal->Tverificacion),
+                          resta < 925 ? "phase kept" : QStringLiteral("restarted, %1 ms left").arg(resta)}),
+             QStringList({"3", "on 1000", "phase kept"}));
 }
 
 void TestSesionVentana::juego_desde_el_inicio()
