@@ -85,6 +85,11 @@ private slots:
             << "cifrabel-letras: argument 2: '-5' no es un número en cifras: la posición 1 no es "
                "una cifra ni la coma decimal\n"
             << 2;
+        QTest::addRow("a signed figure is bad figures, not an option")
+            << QStringList{"--lang", "en", "-5"} << QByteArray() << "\n"
+            << "cifrabel-letras: argument 1: '-5' no es un número en cifras: la posición 1 no es "
+               "una cifra ni la coma decimal\n"
+            << 2;
         QTest::addRow("a line too long to hold is skipped, not kept")
             << QStringList() << QByteArray((1 << 20) + 10, '1') + "\n5\n"
             << "\ncinco  unidades\n"

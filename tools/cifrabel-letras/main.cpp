@@ -3,6 +3,7 @@
 
 #include "numwords/numero_a_letras.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -201,7 +202,9 @@ int main(int argc, char **argv)
                 return uso_incorrecto("unknown language '" + std::string(valor) + "' (es or en)");
             continue;
         }
-        if (arg.size() > 1 && arg[0] == '-')
+        // "-5" or "-,5" is a signed number, which is bad figures, not an option.
+        const bool numero_con_signo = arg.size() > 1 && (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == ',');
+        if (arg.size() > 1 && arg[0] == '-' && !numero_con_signo)
             return uso_incorrecto("unknown option '" + std::string(arg) + "'");
         primera_cifra = i;
         break;
