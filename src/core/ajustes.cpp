@@ -1,13 +1,12 @@
 #include "core/ajustes.h"
 
+#include "core/llavero.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QLibrary>
 #include <QSettings>
-#include <QTimer>
-#include <qt6keychain/keychain.h>
 
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -72,73 +71,54 @@ QString desde_entorno(const char *variable)
 // a missing keyring costs its time-out only once.
 bool llavero_inalcanzable = false;
 
-enum class Resultado { hecho, sin_entrada, fallo };
-
-// Runs a keyring job to its end in a local event loop, bounded in time.
-// QtKeychain's jobs delete themselves when they finish, also after we stopped
-// waiting; the connections die with the loop, so a late answer touches nothing.
-Resultado ejecutar(QKeychain::Job *trabajo, QString *texto_leido = nullptr)
+// The keyring module, loaded at the first password and kept for the rest of
+// the run; null when it cannot be loaded, and the run then does without a
+// keyring.
+FuncionLlavero funcion_llavero()
 {
-    if (llavero_inalcanzable || !QCoreApplication::instance()) {
-        delete trabajo;
-        return Resultado::fallo;
-    }
-    std::optional<Resultado> resultado;
-    QEventLoop bucle;
-    QObject::connect(trabajo, &QKeychain::Job::finished, &bucle, [&](QKeychain::Job *j) {
-        switch (j->error()) {
-        case QKeychain::NoError:
-            resultado = Resultado::hecho;
-            if (texto_leido)
-                *texto_leido = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
-            break;
-        case QKeychain::EntryNotFound:
-            resultado = Resultado::sin_entrada;
-            break;
-        case QKeychain::NoBackendAvailable:
-            llavero_inalcanzable = true;
-            resultado = Resultado::fallo;
-            break;
-        default:
-            resultado = Resultado::fallo;
-        }
-        bucle.quit();
-    });
-    QTimer::singleShot(plazo_llavero_ms, &bucle, &QEventLoop::quit);
-    trabajo->setAutoDelete(true);
-    trabajo->start();
-    if (!resultado)
-        bucle.exec();
-    if (!resultado) {
+    static const FuncionLlavero funcion = [] {
+        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_LLAVERO));
+        const auto encontrada =
+            reinterpret_cast<FuncionLlavero>(modulo.resolve(nombre_funcion_llavero));
+        if (!encontrada)
+            qWarning("No se pudo cargar el acceso al llavero: %s",
+                     qUtf8Printable(modulo.errorString()));
+        return encontrada;
+    }();
+    return funcion;
+}
+
+ResultadoLlavero ejecutar(OperacionLlavero operacion, const Secreto &s, QString &texto)
+{
+    if (llavero_inalcanzable || !QCoreApplication::instance())
+        return ResultadoLlavero::inalcanzable;
+    const FuncionLlavero funcion = funcion_llavero();
+    const ResultadoLlavero resultado =
+        funcion ? funcion(operacion, servicio_llavero, QLatin1String(s.clave_llavero), texto,
+                          plazo_llavero_ms)
+                : ResultadoLlavero::inalcanzable;
+    if (resultado == ResultadoLlavero::inalcanzable)
         llavero_inalcanzable = true;
-        return Resultado::fallo;
-    }
-    return *resultado;
+    return resultado;
 }
 
 // The keyring's value when it has one, else the environment variable's.
 QString leer_secreto(const Secreto &s)
 {
-    auto *trabajo = new QKeychain::ReadPasswordJob(servicio_llavero);
-    trabajo->setKey(QLatin1String(s.clave_llavero));
     QString valor;
-    if (ejecutar(trabajo, &valor) == Resultado::hecho)
+    if (ejecutar(OperacionLlavero::leer, s, valor) == ResultadoLlavero::hecho)
         return valor;
     return desde_entorno(s.variable);
 }
 
 bool guardar_secreto(const Secreto &s, const QString &valor)
 {
+    QString texto = valor;
     if (valor.isEmpty()) {
-        auto *trabajo = new QKeychain::DeletePasswordJob(servicio_llavero);
-        trabajo->setKey(QLatin1String(s.clave_llavero));
-        ejecutar(trabajo);
+        ejecutar(OperacionLlavero::borrar, s, texto);
         return true;
     }
-    auto *trabajo = new QKeychain::WritePasswordJob(servicio_llavero);
-    trabajo->setKey(QLatin1String(s.clave_llavero));
-    trabajo->setTextData(valor);
-    if (ejecutar(trabajo) == Resultado::hecho)
+    if (ejecutar(OperacionLlavero::escribir, s, texto) == ResultadoLlavero::hecho)
         return true;
     // Not stored, but nothing is lost when the environment supplies it anyway.
     return valor == desde_entorno(s.variable);
@@ -152,17 +132,27 @@ Ajustes Ajustes::cargar()
     const QSettings s = archivo();
     for (const Clave &c : claves)
         a.*c.campo = s.value(QLatin1String(c.nombre), a.*c.campo).toString();
+    return a;
+}
+
+Ajustes Ajustes::cargar_con_claves()
+{
+    Ajustes a = cargar();
     for (const Secreto &c : secretos)
         a.*c.campo = leer_secreto(c);
     return a;
 }
 
-bool Ajustes::guardar() const
+void Ajustes::guardar() const
 {
     QSettings s = archivo();
     for (const Clave &c : claves)
         s.setValue(QLatin1String(c.nombre), this->*c.campo);
     s.sync();
+}
+
+bool Ajustes::guardar_claves() const
+{
     bool guardados = true;
     for (const Secreto &c : secretos)
         guardados = guardar_secreto(c, this->*c.campo) && guardados;

@@ -7,7 +7,9 @@
 // ($XDG_CONFIG_HOME/Cifrabel/Cifrabel.ini on Linux). The passwords never touch
 // that file: they live in the system keyring, and where no keyring answers
 // they come from the environment variables CIFRABEL_CLAVE_SMTP and
-// CIFRABEL_CLAVE_PRUEBA.
+// CIFRABEL_CLAVE_PRUEBA. The file and the keyring are read and written
+// separately, so that loading the file alone and saving it back never wipes a
+// password.
 struct Ajustes {
     // Reporting: the SMTP submission server and the mail headers.
     QString servidor_smtp;
@@ -39,10 +41,17 @@ struct Ajustes {
     QString correo_juego = QStringLiteral("representante@example.org");
     QString correo_contacto = QStringLiteral("contacto@example.org");
 
-    // Reads the settings file and the secrets; missing values keep their defaults.
+    // Reads the settings file; missing values keep their defaults. The
+    // passwords stay empty: reading them may wake the system keyring or ask
+    // the user to unlock it, so only a place that needs one calls
+    // cargar_con_claves().
     static Ajustes cargar();
-    // Writes the settings file and stores the secrets in the keyring (an empty
-    // one is removed from it). Returns false when a secret could not be stored
-    // because no keyring answered; it is then kept nowhere, not even on disk.
-    bool guardar() const;
+    // The settings file and the passwords.
+    static Ajustes cargar_con_claves();
+    // Writes the settings file; the passwords never go there.
+    void guardar() const;
+    // Stores the passwords in the keyring (an empty one is removed from it).
+    // Returns false when one could not be stored because no keyring answered;
+    // it is then kept nowhere, not even on disk.
+    bool guardar_claves() const;
 };

@@ -42,7 +42,9 @@ std::vector<std::pair<QString Ajustes::*, QLineEdit *>> campos(Ui::DialogoAjuste
 } // namespace
 
 DialogoAjustes::DialogoAjustes(QWidget *padre)
-    : QDialog(padre), ui(std::make_unique<Ui::DialogoAjustes>()), cargados(Ajustes::cargar())
+    : QDialog(padre)
+    , ui(std::make_unique<Ui::DialogoAjustes>())
+    , cargados(Ajustes::cargar_con_claves())
 {
     ui->setupUi(this);
     ui->botones->button(QDialogButtonBox::Save)->setText(QStringLiteral("Guardar"));
@@ -67,7 +69,9 @@ Ajustes DialogoAjustes::ajustes() const
 void DialogoAjustes::accept()
 {
     proteger(this, [&] {
-        if (!ajustes().guardar())
+        const Ajustes a = ajustes();
+        a.guardar();
+        if (!a.guardar_claves())
             mostrar_mensaje(this, QStringLiteral(
                                       "No hay un llavero del sistema disponible: las contraseñas "
                                       "no se guardaron. Defina las variables de entorno "

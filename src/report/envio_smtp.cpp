@@ -1,13 +1,10 @@
 #include "report/envio_smtp.h"
 
-#include <QFile>
-#include <QUrl>
+#include "report/transporte_smtp.h"
 
-#include <curl/curl.h>
+#include <QLibrary>
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
 
 ErrorCorreo::ErrorCorreo(Fallo fallo, const QString &texto)
     : std::runtime_error(texto.toStdString()), tipo(fallo)
@@ -95,96 +92,22 @@ QByteArray lista_encabezado(const QList<Direccion> &lista)
     return texto;
 }
 
-void inicializar_curl()
+// The libcurl transport, loaded at the first mail and kept for the rest of the
+// run. A module that cannot be loaded fails that send and is tried again at
+// the next one.
+FuncionEnvioSmtp funcion_de_envio()
 {
-    static std::once_flag una_vez;
-    std::call_once(una_vez, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct LiberarCurl {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
-    void operator()(curl_mime *m) const { curl_mime_free(m); }
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
-};
-
-template <typename T>
-using Puntero = std::unique_ptr<T, LiberarCurl>;
-
-// The server's lines as they arrive (curl's debug hook), so an error can quote
-// the reply that ended the dialogue. Only incoming lines are kept: outgoing
-// ones carry the login.
-int registrar(CURL *, curl_infotype tipo, char *datos, size_t tamano, void *destino)
-{
-    if (tipo == CURLINFO_HEADER_IN) {
-        const QByteArray linea = QByteArray(datos, qsizetype(tamano)).trimmed();
-        if (!linea.isEmpty())
-            *static_cast<QByteArray *>(destino) = linea;
-    }
-    return 0;
-}
-
-// A 4xx or 5xx reply, the only kind worth quoting in an error.
-bool es_respuesta_de_error(const QByteArray &linea)
-{
-    return linea.size() >= 3 && (linea[0] == '4' || linea[0] == '5');
-}
-
-ErrorCorreo::Fallo clase_de_fallo(CURLcode codigo, bool rechazo_del_servidor)
-{
-    switch (codigo) {
-    case CURLE_LOGIN_DENIED:
-        return ErrorCorreo::Fallo::acceso;
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_ENGINE_NOTFOUND:
-    case CURLE_SSL_ENGINE_SETFAILED:
-    case CURLE_SSL_ENGINE_INITFAILED:
-    case CURLE_SSL_SHUTDOWN_FAILED:
-    case CURLE_SSL_CRL_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CLIENTCERT:
-        return ErrorCorreo::Fallo::tls;
-    default:
-        return rechazo_del_servidor ? ErrorCorreo::Fallo::servidor : ErrorCorreo::Fallo::conexion;
-    }
-}
-
-QByteArray leer_archivo(const QString &ruta)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return {};
-    return archivo.readAll();
-}
-
-// The trusted roots: the system's bundle plus the extra CA file. libcurl takes
-// one bundle, and naming the extra file alone would drop the system's roots.
-QByteArray raices_de_confianza(CURL *curl, const QString &ca_extra)
-{
-    QByteArray raices;
-    char *sistema = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &sistema) == CURLE_OK && sistema)
-        raices = leer_archivo(QString::fromLocal8Bit(sistema));
-    const QByteArray extra = leer_archivo(ca_extra);
-    if (extra.isEmpty())
-        throw ErrorCorreo(ErrorCorreo::Fallo::tls,
-                          QStringLiteral("No se pudo leer el certificado de CA \"%1\"").arg(ca_extra));
-    return raices + '\n' + extra;
-}
-
-template <typename Valor>
-void fijar(CURL *curl, CURLoption opcion, Valor valor)
-{
-    if (const CURLcode codigo = curl_easy_setopt(curl, opcion, valor); codigo != CURLE_OK)
-        throw ErrorCorreo(ErrorCorreo::Fallo::conexion,
-                          QStringLiteral("No se pudo preparar el correo: %1")
-                              .arg(QString::fromUtf8(curl_easy_strerror(codigo))));
+    static const FuncionEnvioSmtp funcion = [] {
+        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_SMTP));
+        const auto encontrada =
+            reinterpret_cast<FuncionEnvioSmtp>(modulo.resolve(nombre_funcion_envio_smtp));
+        if (!encontrada)
+            throw ErrorCorreo(ErrorCorreo::Fallo::conexion,
+                              QStringLiteral("No se pudo cargar el envío de correo: %1")
+                                  .arg(modulo.errorString()));
+        return encontrada;
+    }();
+    return funcion;
 }
 
 } // namespace
@@ -215,101 +138,19 @@ QList<QByteArray> encabezados_correo(const MensajeCorreo &m, const QDateTime &fe
 
 void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje)
 {
-    inicializar_curl();
-    // Declared before the handle: libcurl writes to them until the handle is
-    // cleaned up, QUIT included.
-    char error[CURL_ERROR_SIZE] = {};
-    QByteArray ultima_linea;
-    Puntero<CURL> curl(curl_easy_init());
-    if (!curl)
-        throw ErrorCorreo(ErrorCorreo::Fallo::conexion, QStringLiteral("No se pudo iniciar libcurl"));
-    CURL *c = curl.get();
-
-    if (cuenta.servidor.trimmed().isEmpty())
-        throw ErrorCorreo(ErrorCorreo::Fallo::conexion,
-                          QStringLiteral("No hay un servidor de correo configurado"));
-    QUrl url;
-    url.setScheme(QStringLiteral("smtp"));
-    url.setHost(cuenta.servidor.trimmed());
-    url.setPort(cuenta.puerto);
-    if (!url.isValid() || url.host().isEmpty())
-        throw ErrorCorreo(ErrorCorreo::Fallo::conexion,
-                          QStringLiteral("Servidor de correo no válido: \"%1\"").arg(cuenta.servidor));
-    const QByteArray direccion_url = url.toEncoded();
-
-    fijar(c, CURLOPT_ERRORBUFFER, error);
-    fijar(c, CURLOPT_URL, direccion_url.constData());
-    fijar(c, CURLOPT_PROTOCOLS_STR, "smtp");
-    fijar(c, CURLOPT_NOSIGNAL, 1L);
-    fijar(c, CURLOPT_CONNECTTIMEOUT, 30L);
-    fijar(c, CURLOPT_TIMEOUT, 120L);
-    fijar(c, CURLOPT_DEBUGFUNCTION, &registrar);
-    fijar(c, CURLOPT_DEBUGDATA, &ultima_linea);
-    fijar(c, CURLOPT_VERBOSE, 1L);
-
-    fijar(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    fijar(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    fijar(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    fijar(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    QByteArray raices;
-    curl_blob blob_raices{};
-    if (!cuenta.ca_extra.isEmpty()) {
-        raices = raices_de_confianza(c, cuenta.ca_extra);
-        blob_raices = {raices.data(), size_t(raices.size()), CURL_BLOB_NOCOPY};
-        fijar(c, CURLOPT_CAINFO_BLOB, &blob_raices);
-    }
-
-    const QByteArray usuario = cuenta.usuario.toUtf8();
-    const QByteArray clave = cuenta.clave.toUtf8();
-    if (!usuario.isEmpty()) {
-        fijar(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
-        fijar(c, CURLOPT_USERNAME, usuario.constData());
-        fijar(c, CURLOPT_PASSWORD, clave.constData());
-    }
-
-    const QByteArray remitente = '<' + mensaje.remitente.correo.toUtf8() + '>';
-    fijar(c, CURLOPT_MAIL_FROM, remitente.constData());
-    curl_slist *destinatarios_crudos = nullptr;
+    EnvioSmtp envio;
+    envio.cuenta = cuenta;
+    envio.remitente = mensaje.remitente.correo.toUtf8();
     for (const auto *lista : {&mensaje.para, &mensaje.copia, &mensaje.copia_oculta}) {
-        for (const Direccion &d : *lista) {
-            const QByteArray rcpt = '<' + d.correo.toUtf8() + '>';
-            destinatarios_crudos = curl_slist_append(destinatarios_crudos, rcpt.constData());
-        }
+        for (const Direccion &d : *lista)
+            envio.destinatarios << d.correo.toUtf8();
     }
-    const Puntero<curl_slist> destinatarios(destinatarios_crudos);
-    fijar(c, CURLOPT_MAIL_RCPT, destinatarios.get());
-
     const QDateTime fecha = mensaje.fecha.isValid() ? mensaje.fecha : QDateTime::currentDateTime();
-    curl_slist *encabezados_crudos = nullptr;
-    for (const QByteArray &h : encabezados_correo(mensaje, fecha))
-        encabezados_crudos = curl_slist_append(encabezados_crudos, h.constData());
-    const Puntero<curl_slist> encabezados(encabezados_crudos);
-    fijar(c, CURLOPT_HTTPHEADER, encabezados.get());
+    envio.encabezados = encabezados_correo(mensaje, fecha);
+    envio.cuerpo_html = mensaje.cuerpo_html.toUtf8();
 
-    const Puntero<curl_mime> mime(curl_mime_init(c));
-    curl_mimepart *parte = curl_mime_addpart(mime.get());
-    const QByteArray cuerpo = mensaje.cuerpo_html.toUtf8();
-    curl_mime_data(parte, cuerpo.constData(), size_t(cuerpo.size()));
-    curl_mime_type(parte, "text/html; charset=UTF-8");
-    curl_mime_encoder(parte, "quoted-printable");
-    fijar(c, CURLOPT_MIMEPOST, mime.get());
-
-    const CURLcode codigo = curl_easy_perform(c);
-    const QByteArray respuesta = ultima_linea;
-    // Ends the dialogue: libcurl sends QUIT where the dialogue still allows it
-    // and closes the connection in every case.
-    curl.reset();
-    if (codigo == CURLE_OK)
-        return;
-    // libcurl's own text never holds the login; a reply that would echo the
-    // password is left out rather than shown.
-    QString texto = QStringLiteral("No se pudo enviar el correo por %1:%2: %3")
-                        .arg(url.host())
-                        .arg(cuenta.puerto)
-                        .arg(QString::fromUtf8(*error ? error : curl_easy_strerror(codigo)));
-    const bool rechazo = es_respuesta_de_error(respuesta);
-    const QString respuesta_texto = QString::fromUtf8(respuesta);
-    if (rechazo && (cuenta.clave.isEmpty() || !respuesta_texto.contains(cuenta.clave)))
-        texto += QStringLiteral(" (el servidor respondió: %1)").arg(respuesta_texto);
-    throw ErrorCorreo(clase_de_fallo(codigo, rechazo), texto);
+    ResultadoSmtp resultado;
+    funcion_de_envio()(envio, resultado);
+    if (!resultado.enviado)
+        throw ErrorCorreo(resultado.fallo, resultado.texto);
 }

@@ -64,5 +64,6 @@ QList<QByteArray> encabezados_correo(const MensajeCorreo &mensaje, const QDateTi
 // certificate and host name verified, AUTH LOGIN when a user is given, one
 // mail transaction to every To, CC and BCC address, QUIT at the end. Blocks
 // until the dialogue ends (connect time-out 30 s, the whole dialogue 120 s);
-// safe to run on a worker thread. Throws ErrorCorreo.
+// safe to run on a worker thread. The first call loads the libcurl transport
+// module. Throws ErrorCorreo, also when that module cannot be loaded.
 void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje);

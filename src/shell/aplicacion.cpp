@@ -20,8 +20,13 @@ namespace {
 const QString titulo = QStringLiteral("Cifrabel");
 const QString estilo_visual = QStringLiteral("Metropolis UI Blue");
 
-// The window's fonts are common on Windows; elsewhere the closest free
-// families stand in for them.
+// The design's fonts are common on Windows: Tahoma, Verdana, Berlin Sans FB
+// Demi, Tempus Sans ITC and Magneto. The main window asks directly for the
+// free families that draw them here (DejaVu Sans Condensed, DejaVu Sans, Lato
+// and DejaVu Serif), with no substitutes of their own: a missing family, or
+// one with substitutes, costs Qt a slow fontconfig search for fallbacks at
+// each lookup. Where a design font is named and missing, the closest free
+// family stands in for it.
 void instalar_fuentes_alternativas()
 {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),

@@ -33,13 +33,14 @@ QTimer *crear_temporizador(QObject *dueno, const char *nombre, int intervalo, bo
 
 } // namespace
 
+// The window flags are given at construction: changing them later reparents
+// the window and sends every control through the style sheet again.
 TFnal::TFnal(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TFnal>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(tamano_cliente);
     move(posicion_diseno);
 
@@ -63,7 +64,15 @@ TFnal::TFnal(QWidget *parent)
     tspan1 = crear_temporizador(this, "tspan1", 5000, true);
 
     escribir_textos_accesibles(numwords::Idioma::ES);
-    ajustar_etiquetas();
+    // A tab's captions are sized when the tab is shown, so that start-up
+    // measures only the texts of the first one.
+    ajustar_etiquetas(ui->PC1->currentWidget());
+    connect(ui->PC1, &QTabWidget::currentChanged, this, [this](int pestana) {
+        proteger(this, [&] {
+            if (QWidget *pagina = ui->PC1->widget(pestana))
+                ajustar_etiquetas(pagina);
+        });
+    });
     preparar_perfil();
     conectar_controles();
 }
@@ -233,7 +242,7 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
         }
     }
     escribir_textos_accesibles(idioma);
-    ajustar_etiquetas();
+    ajustar_etiquetas(this);
 }
 
 void TFnal::escribir_textos_accesibles(numwords::Idioma idioma)
@@ -248,12 +257,12 @@ void TFnal::escribir_textos_accesibles(numwords::Idioma idioma)
     }
 }
 
-// Captions sized to their text, as labels that size themselves do: a
-// right-aligned one keeps its right edge, and a caption of the score panel
-// stays centred over its value.
-void TFnal::ajustar_etiquetas()
+// Captions within `zona` sized to their text, as labels that size themselves
+// do: a right-aligned one keeps its right edge, and a caption of the score
+// panel stays centred over its value.
+void TFnal::ajustar_etiquetas(QWidget *zona)
 {
-    const QList<QLabel *> etiquetas = findChildren<QLabel *>();
+    const QList<QLabel *> etiquetas = zona->findChildren<QLabel *>();
     for (QLabel *etiqueta : etiquetas) {
         if (!etiqueta->property("ajustar_tamano").toBool())
             continue;

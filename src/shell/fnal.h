@@ -120,7 +120,7 @@ private:
     void conectar_controles();
     void escribir_textos_de_idioma(numwords::Idioma idioma);
     void escribir_textos_accesibles(numwords::Idioma idioma);
-    void ajustar_etiquetas();
+    void ajustar_etiquetas(QWidget *zona);
 
     std::unique_ptr<Ui::TFnal> ui;
     TFjuego *m_juego = nullptr;

@@ -36,12 +36,16 @@ DatosReporte TFnal::datos_reporte() const
 
 void TFnal::btnMailClick()
 {
-    proteger(this, [&] { enviar_reporte_correo(datos_reporte(), Ajustes::cargar(), this); });
+    proteger(this, [&] {
+        enviar_reporte_correo(datos_reporte(), Ajustes::cargar_con_claves(), this);
+    });
 }
 
 void TFnal::bttwitterClick()
 {
-    proteger(this, [&] { enviar_reporte_tuit(datos_reporte(), Ajustes::cargar(), this); });
+    proteger(this, [&] {
+        enviar_reporte_tuit(datos_reporte(), Ajustes::cargar_con_claves(), this);
+    });
 }
 
 void TFnal::btReportarClick()
@@ -50,7 +54,9 @@ void TFnal::btReportarClick()
         PasosSubida pasos;
         pasos.habilitar_boton = [this](bool habilitado) { ui->btReportar->setEnabled(habilitado); };
         // The report mail reads the window when it runs, after the request.
-        pasos.enviar_correo = [this] { enviar_reporte_correo(datos_reporte(), Ajustes::cargar(), this); };
+        pasos.enviar_correo = [this] {
+            enviar_reporte_correo(datos_reporte(), Ajustes::cargar_con_claves(), this);
+        };
         reportar(datos_reporte(), pasos);
     });
 }

@@ -59,7 +59,7 @@ void MonedaGiratoria::paintEvent(QPaintEvent *)
     p.drawEllipse(moneda);
 
     if (ancho > lado / 4) {
-        QFont letra(QStringLiteral("Verdana"));
+        QFont letra(QStringLiteral("DejaVu Sans"));
         letra.setPixelSize(qMax(1, int(lado * 0.55)));
         letra.setBold(true);
         p.setFont(letra);

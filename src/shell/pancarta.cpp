@@ -39,10 +39,11 @@ void Pancarta::paintEvent(QPaintEvent *)
     fondo.setColorAt(1, QColor(40, 170, 90));
     p.fillPath(contorno, fondo);
 
-    // Figures in the background, faint.
+    // The design's Verdana is drawn with DejaVu Sans, asked for directly (see
+    // instalar_fuentes_alternativas). Figures in the background, faint.
     p.save();
     p.setClipPath(contorno);
-    QFont cifras(QStringLiteral("Verdana"));
+    QFont cifras(QStringLiteral("DejaVu Sans"));
     cifras.setPixelSize(30);
     cifras.setBold(true);
     p.setFont(cifras);
@@ -52,7 +53,7 @@ void Pancarta::paintEvent(QPaintEvent *)
         p.drawText(QPointF(-20 + 34 * i, 40 + 44 * i), QString::fromLatin1(filas[i]));
     p.restore();
 
-    QFont titulo(QStringLiteral("Verdana"));
+    QFont titulo(QStringLiteral("DejaVu Sans"));
     titulo.setPixelSize(62);
     titulo.setBold(true);
     p.setFont(titulo);
@@ -63,7 +64,7 @@ void Pancarta::paintEvent(QPaintEvent *)
     p.drawText(QRectF(20, 8, ancho_diseno - 40, 84), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Cifrabel"));
 
-    QFont lema(QStringLiteral("Verdana"));
+    QFont lema(QStringLiteral("DejaVu Sans"));
     lema.setPixelSize(22);
     lema.setBold(true);
     p.setFont(lema);
@@ -79,7 +80,7 @@ void Pancarta::paintEvent(QPaintEvent *)
     p.setBrush(oro);
     p.setPen(QPen(QColor(120, 80, 0), 3));
     p.drawEllipse(moneda);
-    QFont letra(QStringLiteral("Verdana"));
+    QFont letra(QStringLiteral("DejaVu Sans"));
     letra.setPixelSize(56);
     letra.setBold(true);
     p.setFont(letra);

@@ -90,10 +90,12 @@ void TstAjustesCorreo::claves_desde_el_entorno_data()
         << "1 1";
     qputenv("CIFRABEL_CLAVE_SMTP", "desde-el-entorno");
     qunsetenv("CIFRABEL_CLAVE_PRUEBA");
-    const Ajustes a = Ajustes::cargar();
+    const Ajustes a = Ajustes::cargar_con_claves();
     QTest::addRow("the SMTP password comes from CIFRABEL_CLAVE_SMTP") << a.clave_smtp << "desde-el-entorno";
     QTest::addRow("no variable, no password") << a.clave_prueba << "";
     QTest::addRow("the other settings come from the file") << a.organizacion << "Colegio Ñandú";
+    // Start-up reads the file alone: the keyring is never woken for it.
+    QTest::addRow("the file alone carries no password") << Ajustes::cargar().clave_smtp << "";
 }
 
 void TstAjustesCorreo::claves_desde_el_entorno()

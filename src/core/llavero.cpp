@@ -1,0 +1,75 @@
+// The keyring client of the settings, built as the module
+// libcifrabel_llavero.so and loaded at the first password (core/llavero.h).
+
+#include "core/llavero.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
+
+#include <optional>
+#include <type_traits>
+
+namespace {
+
+QKeychain::Job *crear_trabajo(OperacionLlavero operacion, const QString &servicio,
+                              const QString &clave, const QString &texto)
+{
+    QKeychain::Job *trabajo = nullptr;
+    switch (operacion) {
+    case OperacionLlavero::leer:
+        trabajo = new QKeychain::ReadPasswordJob(servicio);
+        break;
+    case OperacionLlavero::escribir: {
+        auto *escritura = new QKeychain::WritePasswordJob(servicio);
+        escritura->setTextData(texto);
+        trabajo = escritura;
+        break;
+    }
+    case OperacionLlavero::borrar:
+        trabajo = new QKeychain::DeletePasswordJob(servicio);
+        break;
+    }
+    trabajo->setKey(clave);
+    return trabajo;
+}
+
+} // namespace
+
+// Runs the keyring job to its end in a local event loop, bounded in time.
+// QtKeychain's jobs delete themselves when they finish, also after we stopped
+// waiting; the connections die with the loop, so a late answer touches nothing.
+extern "C" Q_DECL_EXPORT ResultadoLlavero cifrabel_llavero(OperacionLlavero operacion,
+                                                           const QString &servicio,
+                                                           const QString &clave, QString &texto,
+                                                           int plazo_ms)
+{
+    static_assert(std::is_same_v<decltype(&cifrabel_llavero), FuncionLlavero>);
+    QKeychain::Job *trabajo = crear_trabajo(operacion, servicio, clave, texto);
+    std::optional<ResultadoLlavero> resultado;
+    QEventLoop bucle;
+    QObject::connect(trabajo, &QKeychain::Job::finished, &bucle, [&](QKeychain::Job *j) {
+        switch (j->error()) {
+        case QKeychain::NoError:
+            resultado = ResultadoLlavero::hecho;
+            if (operacion == OperacionLlavero::leer)
+                texto = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
+            break;
+        case QKeychain::EntryNotFound:
+            resultado = ResultadoLlavero::sin_entrada;
+            break;
+        case QKeychain::NoBackendAvailable:
+            resultado = ResultadoLlavero::inalcanzable;
+            break;
+        default:
+            resultado = ResultadoLlavero::fallo;
+        }
+        bucle.quit();
+    });
+    QTimer::singleShot(plazo_ms, &bucle, &QEventLoop::quit);
+    trabajo->setAutoDelete(true);
+    trabajo->start();
+    if (!resultado)
+        bucle.exec();
+    return resultado.value_or(ResultadoLlavero::inalcanzable);
+}

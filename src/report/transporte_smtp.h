@@ -1,0 +1,33 @@
+#pragma once
+
+#include "report/envio_smtp.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The boundary between the mail sender and its libcurl transport. The
+// transport is a module of ours (libcifrabel_smtp.so) that the sender loads at
+// the first mail, so that the program starts without libcurl and the TLS,
+// Kerberos and LDAP libraries it pulls in.
+
+// One submission as the transport takes it: the account, the envelope, the
+// finished header lines and the HTML body.
+struct EnvioSmtp {
+    CuentaSmtp cuenta;
+    QByteArray remitente; // envelope sender, without angle brackets
+    QList<QByteArray> destinatarios; // every To, CC and BCC address
+    QList<QByteArray> encabezados;
+    QByteArray cuerpo_html;
+};
+
+// How a submission ended.
+struct ResultadoSmtp {
+    bool enviado = false;
+    ErrorCorreo::Fallo fallo = ErrorCorreo::Fallo::conexion;
+    QString texto; // what went wrong, never the password
+};
+
+// The module's one entry point, looked up by this name.
+using FuncionEnvioSmtp = void (*)(const EnvioSmtp &envio, ResultadoSmtp &resultado);
+inline constexpr char nombre_funcion_envio_smtp[] = "cifrabel_enviar_smtp";
