@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -149,6 +150,9 @@ void Ajustes::guardar() const
     for (const Clave &c : claves)
         s.setValue(QLatin1String(c.nombre), this->*c.campo);
     s.sync();
+    if (s.status() != QSettings::NoError)
+        throw std::runtime_error(
+            QStringLiteral("No se pudieron guardar los ajustes en %1").arg(s.fileName()).toStdString());
 }
 
 bool Ajustes::guardar_claves() const

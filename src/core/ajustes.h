@@ -48,7 +48,8 @@ struct Ajustes {
     static Ajustes cargar();
     // The settings file and the passwords.
     static Ajustes cargar_con_claves();
-    // Writes the settings file; the passwords never go there.
+    // Writes the settings file; the passwords never go there. Throws when the
+    // file cannot be written.
     void guardar() const;
     // Stores the passwords in the keyring (an empty one is removed from it).
     // Returns false when one could not be stored because no keyring answered;

@@ -21,7 +21,11 @@ void mostrar_mensaje(QWidget *padre, const QString &texto)
         mostrador(padre, texto);
         return;
     }
-    QMessageBox::information(padre, QApplication::applicationName(), texto, QMessageBox::Ok);
+    // The text may quote what a pupil typed: shown as text, never as markup.
+    QMessageBox caja(QMessageBox::Information, QApplication::applicationName(), texto,
+                     QMessageBox::Ok, padre);
+    caja.setTextFormat(Qt::PlainText);
+    caja.exec();
 }
 
 void fijar_mostrador_mensaje(MostradorMensaje mostrador)

@@ -69,7 +69,9 @@ extern "C" Q_DECL_EXPORT ResultadoLlavero cifrabel_llavero(OperacionLlavero oper
     QTimer::singleShot(plazo_ms, &bucle, &QEventLoop::quit);
     trabajo->setAutoDelete(true);
     trabajo->start();
+    // The handler that asked is still running: no click or key may start
+    // another one meanwhile.
     if (!resultado)
-        bucle.exec();
+        bucle.exec(QEventLoop::ExcludeUserInputEvents);
     return resultado.value_or(ResultadoLlavero::inalcanzable);
 }

@@ -44,6 +44,9 @@ TFjuego::TFjuego(QWidget *parent)
     , ui(std::make_unique<Ui::TFjuego>())
 {
     ui->setupUi(this);
+    // The labels show texts loaded from a pupil's file: as text, never markup.
+    for (QLabel *etiqueta : findChildren<QLabel *>())
+        etiqueta->setTextFormat(Qt::PlainText);
     setFont(letra({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, 14, false));
     setFixedSize(size());
     ui->tb->setVisible(false);

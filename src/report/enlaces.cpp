@@ -25,6 +25,11 @@ QUrl direccion_resultados(const QString &sitio_web, const QString &usuario)
                           QStringLiteral("/prac/resultado.php?USUARIO=") + codificar_porcentaje(usuario));
 }
 
+QString rotulo_resultados(const QString &servidor_resultados)
+{
+    return servidor_resultados + QStringLiteral("/prac (Click!)");
+}
+
 QUrl direccion_inicio(const QString &sitio_web)
 {
     return direccion_http(sitio_web, QStringLiteral("/"));

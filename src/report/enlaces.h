@@ -10,6 +10,10 @@
 // The pupil's results page on the site; the pupil percent-encoded.
 QUrl direccion_resultados(const QString &sitio_web, const QString &usuario);
 
+// The caption of the link to the results pages: the results server, then
+// "/prac (Click!)".
+QString rotulo_resultados(const QString &servidor_resultados);
+
 // The home page of the site.
 QUrl direccion_inicio(const QString &sitio_web);
 

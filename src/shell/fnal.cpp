@@ -3,6 +3,7 @@
 #include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "game/tfjuego.h"
+#include "report/enlaces.h"
 #include "shell/textos_interfaz.h"
 #include "ui_fnal.h"
 
@@ -48,13 +49,20 @@ TFnal::TFnal(QWidget *parent)
     for (QAbstractButton *boton : elementos)
         ui->grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
 
+    // Labels show typed and loaded texts as they stand, never as markup; only
+    // the link label renders its simple HTML.
+    for (QLabel *etiqueta : findChildren<QLabel *>()) {
+        if (etiqueta != ui->JvHTLabel1)
+            etiqueta->setTextFormat(Qt::PlainText);
+    }
+
     // Design texts that come from the settings.
     const Ajustes ajustes = Ajustes::cargar();
     ui->edTwitter->setText(ajustes.usuario_twitter);
     ui->edUsuario->setText(ajustes.correo_practicas);
     ui->Eddocente->setText(ajustes.correo_ejemplo);
     ui->EdRepresentante->setText(ajustes.correo_ejemplo);
-    ui->JvHTLabel1->setText(ajustes.servidor_resultados + QStringLiteral("/prac (Click!)"));
+    ui->JvHTLabel1->setText(rotulo_resultados(ajustes.servidor_resultados));
     // Long texts show from their start, not scrolled to the cursor.
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);

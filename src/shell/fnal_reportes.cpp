@@ -37,14 +37,17 @@ DatosReporte TFnal::datos_reporte() const
 void TFnal::btnMailClick()
 {
     proteger(this, [&] {
-        enviar_reporte_correo(datos_reporte(), Ajustes::cargar_con_claves(), this);
+        // The window is read before the keyring is asked for the password.
+        const DatosReporte datos = datos_reporte();
+        enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
     });
 }
 
 void TFnal::bttwitterClick()
 {
     proteger(this, [&] {
-        enviar_reporte_tuit(datos_reporte(), Ajustes::cargar_con_claves(), this);
+        const DatosReporte datos = datos_reporte();
+        enviar_reporte_tuit(datos, Ajustes::cargar_con_claves(), this);
     });
 }
 
@@ -55,7 +58,8 @@ void TFnal::btReportarClick()
         pasos.habilitar_boton = [this](bool habilitado) { ui->btReportar->setEnabled(habilitado); };
         // The report mail reads the window when it runs, after the request.
         pasos.enviar_correo = [this] {
-            enviar_reporte_correo(datos_reporte(), Ajustes::cargar_con_claves(), this);
+            const DatosReporte datos = datos_reporte();
+            enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
         };
         reportar(datos_reporte(), pasos);
     });
@@ -81,7 +85,6 @@ void TFnal::btAjustesClick()
             return;
         // The profile fields keep what the pupil typed; only the link label
         // shows a setting alone.
-        ui->JvHTLabel1->setText(dialogo.ajustes().servidor_resultados
-                                + QStringLiteral("/prac (Click!)"));
+        ui->JvHTLabel1->setText(rotulo_resultados(dialogo.ajustes().servidor_resultados));
     });
 }

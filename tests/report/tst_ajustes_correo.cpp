@@ -5,7 +5,9 @@
 #include "core/dialogos.h"
 #include "report/dialogo_ajustes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -20,6 +22,7 @@ private slots:
     void archivo_de_ajustes();
     void claves_desde_el_entorno_data();
     void claves_desde_el_entorno();
+    void archivo_que_no_se_puede_escribir();
 
 private:
     QByteArray contenido_ini;
@@ -104,6 +107,31 @@ void TstAjustesCorreo::claves_desde_el_entorno()
     QFETCH(QString, esperado);
 
     QCOMPARE(obtenido, esperado);
+}
+
+void TstAjustesCorreo::archivo_que_no_se_puede_escribir()
+{
+    // A file where the settings folder should be: the save must say so, not
+    // close the dialog as if the settings were kept.
+    const QString carpeta = QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                                QStringLiteral("Cifrabel"), QStringLiteral("Cifrabel"))
+                                          .fileName())
+                                .absolutePath();
+    const QString apartada = carpeta + QStringLiteral(".aparte");
+    QVERIFY(QDir().rename(carpeta, apartada));
+    QFile estorbo(carpeta);
+    QVERIFY(estorbo.open(QIODevice::WriteOnly));
+    estorbo.close();
+
+    QString error;
+    try {
+        Ajustes().guardar();
+    } catch (const std::runtime_error &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    QFile::remove(carpeta);
+    QVERIFY(QDir().rename(apartada, carpeta));
+    QVERIFY2(error.startsWith(QStringLiteral("No se pudieron guardar los ajustes")), qPrintable(error));
 }
 
 QTEST_MAIN(TstAjustesCorreo)

@@ -58,6 +58,7 @@ private slots:
     void accesibles_data();
     void accesibles();
     void etiquetas_sin_nombre_accesible();
+    void etiquetas_muestran_texto_sin_marcas();
     void botones_nombrados_por_su_texto();
     void ninguna_etiqueta_tapa_un_control_data();
     void ninguna_etiqueta_tapa_un_control();
@@ -646,6 +647,21 @@ void TstFnal::accesibles()
     if (qobject_cast<QLabel *>(control(nombre)))
         visto += QStringLiteral(", description: ") + ai->text(QAccessible::Description);
     QCOMPARE(visto, esperado);
+}
+
+void TstFnal::etiquetas_muestran_texto_sin_marcas()
+{
+    // Labels carry typed and loaded texts (an address in lrep, a pupil's file
+    // in the game labels): "<b>x</b>" must show as typed, not in bold.
+    QStringList con_marcas;
+    for (QWidget *ventana : {static_cast<QWidget *>(Fnal), static_cast<QWidget *>(Fjuego)}) {
+        for (QLabel *etiqueta : ventana->findChildren<QLabel *>()) {
+            if (etiqueta->textFormat() != Qt::PlainText
+                && etiqueta->objectName() != QLatin1String("JvHTLabel1"))
+                con_marcas << etiqueta->objectName();
+        }
+    }
+    QCOMPARE(con_marcas, QStringList());
 }
 
 void TstFnal::etiquetas_sin_nombre_accesible()
