@@ -10,6 +10,7 @@
 #include "report/dialogo_ajustes.h"
 #include "report/tfrmmessageeditor.h"
 #include "shell/fnal.h"
+#include "../shell/ventanas_prueba.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -46,16 +47,7 @@ private:
 
 namespace {
 
-// The main window and the game window, joined as at start-up.
-struct Ventanas {
-    TFnal fnal;
-    TFjuego juego;
-
-    Ventanas() { fnal.fijar_juego(&juego); }
-
-    template <typename T>
-    T *control(const char *nombre) { return fnal.findChild<T *>(QLatin1String(nombre)); }
-};
+using Ventanas = VentanasPrueba;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "shell/archivo_perfil.h"
 #include "shell/codigo_usuario.h"
 #include "shell/fnal.h"
+#include "ventanas_prueba.h"
 #include "shell/registro_perfil.h"
 
 #include "limite_tamano.h"
@@ -46,13 +47,8 @@ private:
 
 namespace {
 
-// The main window and the game window, joined as at start-up.
-struct Ventanas {
-    TFnal fnal;
-    TFjuego juego;
-
-    Ventanas() { fnal.fijar_juego(&juego); }
-
+// The windows with the profile's own ways in.
+struct Ventanas : VentanasPrueba {
     QLineEdit *campo(const QString &nombre) { return fnal.findChild<QLineEdit *>(nombre); }
     QString texto(const QString &nombre) { return fnal.findChild<QLabel *>(nombre)->text(); }
     void jugar() { fnal.btJugarClick(); }

@@ -15,6 +15,7 @@
 #include "shell/archivo_perfil.h"
 #include "shell/clave_usuario.h"
 #include "shell/fnal.h"
+#include "ventanas_prueba.h"
 #include "shell/registro_perfil.h"
 
 #include <QFile>
@@ -33,17 +34,7 @@
 
 namespace {
 
-// The main window and the game window, joined as at start-up.
-struct Ventanas {
-    TFjuego juego;
-    TFnal fnal;
-
-    Ventanas() { fnal.fijar_juego(&juego); }
-
-    template <typename T>
-    T *control(const char *nombre) { return fnal.findChild<T *>(QLatin1String(nombre)); }
-    QString texto(const char *etiqueta) { return control<QLabel>(etiqueta)->text(); }
-};
+using Ventanas = VentanasPrueba;
 
 // Every digit drawn is a 7 and every length the longest, so the test can
 // draw the same number the window drew.
