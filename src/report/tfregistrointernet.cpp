@@ -1,15 +1,20 @@
 #include "report/tfregistrointernet.h"
 
 #include "core/ajustes.h"
+#include "core/dialogos.h"
 #include "report/subida_resultados.h"
 #include "ui_tfregistrointernet.h"
+
+#include <QLibrary>
+#include <QScopeGuard>
+
+#include <stdexcept>
 
 namespace {
 
 // Bounds the wait for the connection; the system's own connect time-out can
 // be minutes.
-constexpr int espera_conexion_ms = 15000;
-constexpr int espera_escritura_ms = 15000;
+constexpr int espera_ms = 15000;
 constexpr quint16 puerto_http = 80;
 
 // The results server as "host" or "host:port"; port 80 unless given.
@@ -28,6 +33,24 @@ void separar_host_puerto(const QString &texto, QString &host, quint16 &puerto)
     host.truncate(dos_puntos);
 }
 
+// The connection module, loaded at the first request and kept for the rest
+// of the run. A module that cannot be loaded fails that request and is tried
+// again at the next one.
+FuncionCrearConexion funcion_crear_conexion()
+{
+    static const FuncionCrearConexion funcion = [] {
+        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_CONEXION));
+        const auto encontrada = reinterpret_cast<FuncionCrearConexion>(
+            modulo.resolve(nombre_funcion_crear_conexion));
+        if (!encontrada)
+            throw std::runtime_error(QStringLiteral("No se pudo cargar la subida de resultados: %1")
+                                         .arg(modulo.errorString())
+                                         .toStdString());
+        return encontrada;
+    }();
+    return funcion;
+}
+
 } // namespace
 
 TFregistroInternet::TFregistroInternet(QWidget *parent)
@@ -37,16 +60,15 @@ TFregistroInternet::TFregistroInternet(QWidget *parent)
     m_host_cabecera = Ajustes::cargar().servidor_resultados;
     m_ui->edurl->setText(m_host_cabecera);
     connect(m_ui->btConectar, &QPushButton::clicked, this, &TFregistroInternet::btConectarClick);
-    connect(m_ui->BtEnviar, &QPushButton::clicked, this, &TFregistroInternet::BtEnviarClick);
-    connect(&TCPC, &QAbstractSocket::stateChanged, this, &TFregistroInternet::TCPCStatus);
-    connect(&TCPC, &QAbstractSocket::connected, this,
-            [this] { m_ui->sb->showMessage(QStringLiteral("Conectado")); });
+    connect(m_ui->BtEnviar, &QPushButton::clicked, this,
+            [this] { proteger(this, [this] { BtEnviarClick(); }); });
 }
 
-// Releasing the window closes the connection, unread reply and all.
+// Releasing the window closes the connection, unread reply and all, while the
+// status bar that shows it still exists.
 TFregistroInternet::~TFregistroInternet()
 {
-    TCPC.abort();
+    TCPC.reset();
 }
 
 void TFregistroInternet::btConectarClick()
@@ -58,18 +80,13 @@ void TFregistroInternet::btConectarClick()
 void TFregistroInternet::BtEnviarClick()
 {
     reportando = true;
+    const auto al_terminar = qScopeGuard([] { reportando = false; });
     m_ui->Memo1->clear();
     tomar_servidor();
-    TCPC.abort();
+    if (!TCPC)
+        TCPC.reset(funcion_crear_conexion()([this](EstadoConexion estado) { TCPCStatus(estado); }));
     const QByteArray peticion = peticion_resultados(m_ui->edDato->text(), m_host_cabecera);
-    TCPC.connectToHost(m_host, m_puerto, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
-    bool escrita = TCPC.waitForConnected(espera_conexion_ms)
-                   && TCPC.write(peticion) == peticion.size();
-    while (escrita && TCPC.bytesToWrite() > 0)
-        escrita = TCPC.waitForBytesWritten(espera_escritura_ms);
-    if (!escrita)
-        TCPC.abort();
-    reportando = false;
+    TCPC->escribir(m_host, m_puerto, peticion, espera_ms);
 }
 
 void TFregistroInternet::tomar_servidor()
@@ -77,24 +94,25 @@ void TFregistroInternet::tomar_servidor()
     separar_host_puerto(m_ui->edurl->text(), m_host, m_puerto);
 }
 
-void TFregistroInternet::TCPCStatus(QAbstractSocket::SocketState estado)
+void TFregistroInternet::TCPCStatus(EstadoConexion estado)
 {
     QString texto;
     switch (estado) {
-    case QAbstractSocket::HostLookupState:
+    case EstadoConexion::buscando:
         texto = QStringLiteral("Buscando %1").arg(m_host);
         break;
-    case QAbstractSocket::ConnectingState:
+    case EstadoConexion::conectando:
         texto = QStringLiteral("Conectando con %1").arg(m_host);
         break;
-    case QAbstractSocket::ClosingState:
+    case EstadoConexion::conectado:
+        texto = QStringLiteral("Conectado");
+        break;
+    case EstadoConexion::desconectando:
         texto = QStringLiteral("Desconectando");
         break;
-    case QAbstractSocket::UnconnectedState:
+    case EstadoConexion::desconectado:
         texto = QStringLiteral("Desconectado");
         break;
-    default:
-        return;
     }
     m_ui->sb->showMessage(texto);
 }

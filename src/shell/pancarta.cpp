@@ -1,5 +1,6 @@
 #include "shell/pancarta.h"
 
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,37 +41,42 @@ void Pancarta::paintEvent(QPaintEvent *)
     p.fillPath(contorno, fondo);
 
     // The design's Verdana is drawn with DejaVu Sans, asked for directly (see
-    // instalar_fuentes_alternativas). Figures in the background, faint.
+    // instalar_fuentes_alternativas). Every text is drawn with one bold font
+    // scaled to its size: each distinct font costs a font engine and a
+    // fontconfig match at the first paint, while a scaled one only renders its
+    // glyphs at the scale asked. That font is the result label's, so the
+    // window loads it once.
+    QFont fuente(QStringLiteral("DejaVu Sans"), 25);
+    fuente.setBold(true);
+    p.setFont(fuente);
+    const qreal pixeles_fuente = QFontInfo(p.font()).pixelSize();
+    const auto texto = [&p, pixeles_fuente](qreal pixeles, const QColor &color, const QRectF &caja,
+                                            int alineacion, const QString &cadena) {
+        const qreal factor = pixeles / pixeles_fuente;
+        p.save();
+        p.scale(factor, factor);
+        p.setPen(color);
+        p.drawText(QRectF(caja.topLeft() / factor, caja.size() / factor), alineacion, cadena);
+        p.restore();
+    };
+
+    // Figures in the background, faint.
     p.save();
     p.setClipPath(contorno);
-    QFont cifras(QStringLiteral("DejaVu Sans"));
-    cifras.setPixelSize(30);
-    cifras.setBold(true);
-    p.setFont(cifras);
-    p.setPen(QColor(255, 255, 255, 38));
     const char *filas[] = {"1 000 000 000 000 000", "0,000 001  45  1 024", "999 999 999 999 999"};
+    const qreal factor = 30 / pixeles_fuente;
+    p.scale(factor, factor);
+    p.setPen(QColor(255, 255, 255, 38));
     for (int i = 0; i < 3; ++i)
-        p.drawText(QPointF(-20 + 34 * i, 40 + 44 * i), QString::fromLatin1(filas[i]));
+        p.drawText(QPointF(-20 + 34 * i, 40 + 44 * i) / factor, QString::fromLatin1(filas[i]));
     p.restore();
 
-    QFont titulo(QStringLiteral("DejaVu Sans"));
-    titulo.setPixelSize(62);
-    titulo.setBold(true);
-    p.setFont(titulo);
-    p.setPen(QColor(0, 0, 0, 90));
-    p.drawText(QRectF(24, 12, ancho_diseno - 40, 84), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Cifrabel"));
-    p.setPen(Qt::white);
-    p.drawText(QRectF(20, 8, ancho_diseno - 40, 84), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Cifrabel"));
-
-    QFont lema(QStringLiteral("DejaVu Sans"));
-    lema.setPixelSize(22);
-    lema.setBold(true);
-    p.setFont(lema);
-    p.setPen(QColor(255, 236, 120));
-    p.drawText(QRectF(22, 90, ancho_diseno - 40, 36), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("de las letras a las cifras"));
+    const QString nombre = QStringLiteral("Cifrabel");
+    const int izquierda = Qt::AlignLeft | Qt::AlignVCenter;
+    texto(62, QColor(0, 0, 0, 90), QRectF(24, 12, ancho_diseno - 40, 84), izquierda, nombre);
+    texto(62, Qt::white, QRectF(20, 8, ancho_diseno - 40, 84), izquierda, nombre);
+    texto(22, QColor(255, 236, 120), QRectF(22, 90, ancho_diseno - 40, 36), izquierda,
+          QString::fromUtf8("de las letras a las cifras"));
 
     // A tesorón in the corner.
     const QRectF moneda(ancho_diseno - 128, 22, 96, 96);
@@ -80,12 +86,7 @@ void Pancarta::paintEvent(QPaintEvent *)
     p.setBrush(oro);
     p.setPen(QPen(QColor(120, 80, 0), 3));
     p.drawEllipse(moneda);
-    QFont letra(QStringLiteral("DejaVu Sans"));
-    letra.setPixelSize(56);
-    letra.setBold(true);
-    p.setFont(letra);
-    p.setPen(QColor(120, 80, 0));
-    p.drawText(moneda, Qt::AlignCenter, QStringLiteral("T"));
+    texto(56, QColor(120, 80, 0), moneda, Qt::AlignCenter, QStringLiteral("T"));
 }
 
 void Pancarta::mouseReleaseEvent(QMouseEvent *evento)
