@@ -1,5 +1,6 @@
 #include "report/subida_resultados.h"
 
+#include "core/dialogos.h"
 #include "core/formato_numeros.h"
 #include "report/tfregistrointernet.h"
 #include "ui_tfregistrointernet.h"
@@ -87,7 +88,10 @@ void reportar(const DatosReporte &datos, const PasosSubida &pasos)
     // also when the score or the mail fails.
     TFregistroInternet ventana;
     ventana.ui()->edDato->setText(consulta_resultados(datos));
-    ventana.BtEnviarClick();
+    // A network failure is swallowed inside the request; what reaches here
+    // (the connection module missing from a broken installation) is shown,
+    // and the mail still goes.
+    proteger(nullptr, [&] { ventana.BtEnviarClick(); });
     if (pasos.enviar_correo)
         pasos.enviar_correo();
 }
