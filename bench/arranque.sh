@@ -32,7 +32,7 @@ terminar() {
 }
 trap terminar EXIT
 
-c++ -O2 -fPIC -std=c++20 "$raiz/bench/ventana_desnuda.cpp" \
+c++ -O2 -fPIC -std=c++20 -I"$raiz/src" "$raiz/bench/ventana_desnuda.cpp" \
     $(pkg-config --cflags --libs Qt6Widgets) -o "$tmp/ventana_desnuda"
 
 if [[ "$pantalla" == xvfb ]]; then

@@ -2,6 +2,8 @@
 // about 140 ordinary widgets, no style sheet and no data. It prints the
 // moment of its first paint as Cifrabel does, then closes. With --vacia it
 // only builds the QApplication and prints the moment the event loop runs.
+#include "shell/informe_primer_pintado.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -17,21 +19,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 
 namespace {
-
-void informar()
-{
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    std::fprintf(stderr, "primer_pintado_ns=%lld widgets=%lld\n", static_cast<long long>(ns),
-                 static_cast<long long>(QApplication::allWidgets().size()));
-    std::fflush(stderr);
-}
 
 class PrimerPintado : public QObject
 {
@@ -48,7 +38,7 @@ protected:
         if (objeto == m_ventana && evento->type() == QEvent::Paint) {
             m_ventana->removeEventFilter(this);
             QTimer::singleShot(0, m_ventana, [this] {
-                informar();
+                informar_primer_pintado();
                 m_ventana->close();
             });
         }
@@ -80,7 +70,7 @@ int main(int argc, char *argv[])
     QApplication aplicacion(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--vacia") == 0) {
         QTimer::singleShot(0, &aplicacion, [] {
-            informar();
+            informar_primer_pintado();
             QCoreApplication::quit();
         });
         return QApplication::exec();

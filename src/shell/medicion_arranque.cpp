@@ -1,15 +1,13 @@
 #include "shell/medicion_arranque.h"
 
 #include "shell/fnal.h"
+#include "shell/informe_primer_pintado.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
-
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -49,14 +47,8 @@ protected:
 private:
     void terminar()
     {
-        if (m_informar) {
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-            std::fprintf(stderr, "primer_pintado_ns=%lld widgets=%lld\n", static_cast<long long>(ns),
-                         static_cast<long long>(QApplication::allWidgets().size()));
-            std::fflush(stderr);
-        }
+        if (m_informar)
+            informar_primer_pintado();
         if (!m_captura.isEmpty()) {
             capturar_pestanas(m_ventana, m_captura, "es");
             m_ventana->Button4Click();
