@@ -153,6 +153,17 @@ void TFnal::conectar_controles()
 
 bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The Enter that closes the teaching message box is pressed in the box
+    // and released in eProd; only a release whose press went to eProd judges.
+    if (objeto == ui->eProd) {
+        if (evento->type() == QEvent::KeyPress && sesion_iniciada) {
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+                m_enter_pulsado = true;
+        } else if (evento->type() == QEvent::FocusOut) {
+            m_enter_pulsado = false;
+        }
+    }
     if (evento->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);

@@ -135,8 +135,6 @@ private:
     QString m_clave_usuario;
 
     // Quiz round, session and statistics
-    class SeguidorEnter;
-    void iniciar_sesion();
     TFjuego &fjuego() const;
 
     // The quiz state and the elapsed play time.
@@ -153,8 +151,9 @@ private:
     FuenteAzar m_azar = fuente_azar_sembrada();
     // The contact address that marks list entries, read when a session starts.
     QString m_correo_contacto;
-    // Whether the Enter being released was pressed in eProd.
-    SeguidorEnter *m_seguidor_enter = nullptr;
+    // Whether the Enter being released was pressed in eProd, once a session
+    // has started (see eventFilter()).
+    bool m_enter_pulsado = false;
 
     // Reports
 };

@@ -12,7 +12,6 @@
 #include "ui_fnal.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,27 +51,6 @@ void encender(QTimer *temporizador)
 
 } // namespace
 
-// Remembers whether Enter was pressed in the answer box. The Enter that
-// closes the teaching message box is pressed in the box and released in
-// eProd; that release must not judge the answer again.
-class TFnal::SeguidorEnter : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool pulsado = false;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::KeyPress && es_enter(static_cast<QKeyEvent *>(evento)->key()))
-            pulsado = true;
-        else if (evento->type() == QEvent::FocusOut)
-            pulsado = false;
-        return QObject::eventFilter(objeto, evento);
-    }
-};
-
 bool TFnal::en_juego() const
 {
     return jugando;
@@ -88,17 +66,6 @@ TFjuego &TFnal::fjuego() const
     if (!m_juego)
         throw std::logic_error("La ventana del juego no existe");
     return *m_juego;
-}
-
-// The answer box listens for Enter from the first session on; before that
-// Enter does nothing.
-void TFnal::iniciar_sesion()
-{
-    sesion_iniciada = true;
-    if (!m_seguidor_enter) {
-        m_seguidor_enter = new SeguidorEnter(this);
-        ui->eProd->installEventFilter(m_seguidor_enter);
-    }
 }
 
 void TFnal::nuevo_numero()
@@ -141,9 +108,9 @@ void TFnal::EprodKeyUp(int key)
     proteger(this, [&] {
         if (!es_enter(key) || !sesion_iniciada)
             return;
-        if (!m_seguidor_enter->pulsado)
+        if (!m_enter_pulsado)
             return;
-        m_seguidor_enter->pulsado = false;
+        m_enter_pulsado = false;
 
         TRespuesta->stop();
         respuesta_escrita = limpiar_respuesta(ui->eProd->text());
@@ -193,7 +160,7 @@ void TFnal::btPracticarClick()
         fjuego().economia().escala_posicion = escala_practica;
         ui->eProd->setFocus();
         ui->eProd->selectAll();
-        iniciar_sesion();
+        sesion_iniciada = true;
         tspan1->stop();
         marca_tiempo = ahora();
         ui->ttr->setText(QStringLiteral("0"));
@@ -221,7 +188,7 @@ void TFnal::btJugarClick()
         ui->lmodo->setText(QStringLiteral("Juego"));
         ui->eProd->setFocus();
         ui->eProd->selectAll();
-        iniciar_sesion();
+        sesion_iniciada = true;
         cronometro_activo = true;
         ui->lbStatus->setText(QStringLiteral("Estamos Jugando!"));
         Tverificacion->start();
