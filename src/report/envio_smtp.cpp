@@ -112,13 +112,13 @@ FuncionEnvioSmtp funcion_de_envio()
 
 } // namespace
 
-QList<QByteArray> encabezados_correo(const MensajeCorreo &m, const QDateTime &fecha)
+QList<QByteArray> encabezados_correo(const MensajeCorreo &m)
 {
     static const char *const prioridades[] = {"1 (Highest)", "2 (High)", "3 (Normal)", "4 (Low)",
                                               "5 (Lowest)"};
     const int prioridad = std::clamp(m.prioridad, 1, 5);
     QList<QByteArray> h;
-    h << "Date: " + fecha.toString(Qt::RFC2822Date).toLatin1();
+    h << "Date: " + m.fecha.toString(Qt::RFC2822Date).toLatin1();
     h << "From: " + direccion_encabezado(m.remitente);
     if (!m.responder_a.isEmpty())
         h << "Reply-To: " + lista_encabezado(m.responder_a);
@@ -145,8 +145,7 @@ void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje)
         for (const Direccion &d : *lista)
             envio.destinatarios << d.correo.toUtf8();
     }
-    const QDateTime fecha = mensaje.fecha.isValid() ? mensaje.fecha : QDateTime::currentDateTime();
-    envio.encabezados = encabezados_correo(mensaje, fecha);
+    envio.encabezados = encabezados_correo(mensaje);
     envio.cuerpo_html = mensaje.cuerpo_html.toUtf8();
 
     ResultadoSmtp resultado;

@@ -53,12 +53,12 @@ struct MensajeCorreo {
     int prioridad = 2; // 1 highest .. 5 lowest
     bool acuse_lectura = false;
     QString organizacion;
-    QDateTime fecha; // the Date header; now when not set
+    QDateTime fecha; // the Date header
 };
 
 // The header lines of the message (without the MIME ones), each without its
 // line end. Texts that are not ASCII are RFC 2047 encoded words.
-QList<QByteArray> encabezados_correo(const MensajeCorreo &mensaje, const QDateTime &fecha);
+QList<QByteArray> encabezados_correo(const MensajeCorreo &mensaje);
 
 // Submits the mail: STARTTLS required, TLS 1.2 or newer, the server's
 // certificate and host name verified, AUTH LOGIN when a user is given, one

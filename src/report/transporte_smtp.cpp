@@ -36,6 +36,16 @@ struct LiberarCurl {
 template <typename T>
 using Puntero = std::unique_ptr<T, LiberarCurl>;
 
+// A curl list of the lines, each framed by `antes` and `despues`.
+Puntero<curl_slist> lista_curl(const QList<QByteArray> &lineas, const QByteArray &antes = {},
+                               const QByteArray &despues = {})
+{
+    curl_slist *lista = nullptr;
+    for (const QByteArray &linea : lineas)
+        lista = curl_slist_append(lista, (antes + linea + despues).constData());
+    return Puntero<curl_slist>(lista);
+}
+
 // The server's lines as they arrive (curl's debug hook), so an error can quote
 // the reply that ended the dialogue. Only incoming lines are kept: outgoing
 // ones carry the login.
@@ -170,18 +180,10 @@ void enviar(const EnvioSmtp &envio)
 
     const QByteArray remitente = '<' + envio.remitente + '>';
     fijar(c, CURLOPT_MAIL_FROM, remitente.constData());
-    curl_slist *destinatarios_crudos = nullptr;
-    for (const QByteArray &d : envio.destinatarios) {
-        const QByteArray rcpt = '<' + d + '>';
-        destinatarios_crudos = curl_slist_append(destinatarios_crudos, rcpt.constData());
-    }
-    const Puntero<curl_slist> destinatarios(destinatarios_crudos);
+    const Puntero<curl_slist> destinatarios = lista_curl(envio.destinatarios, "<", ">");
     fijar(c, CURLOPT_MAIL_RCPT, destinatarios.get());
 
-    curl_slist *encabezados_crudos = nullptr;
-    for (const QByteArray &h : envio.encabezados)
-        encabezados_crudos = curl_slist_append(encabezados_crudos, h.constData());
-    const Puntero<curl_slist> encabezados(encabezados_crudos);
+    const Puntero<curl_slist> encabezados = lista_curl(envio.encabezados);
     fijar(c, CURLOPT_HTTPHEADER, encabezados.get());
 
     const Puntero<curl_mime> mime(curl_mime_init(c));

@@ -156,4 +156,7 @@ private:
     bool m_enter_pulsado = false;
 
     // Reports
+    // The e-mail report, errors passed on: the button shows them, the upload
+    // passes them to its caller.
+    void enviar_correo_reporte();
 };

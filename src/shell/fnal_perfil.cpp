@@ -89,19 +89,16 @@ void TFnal::guardar_perfil_general()
     guardar_perfil(ruta_perfil_general(), *m_perfil);
 }
 
+// Play and Stop compute clave_usuario first; these use that key.
 void TFnal::cargar_perfil_usuario()
 {
-    const QString usuario = ui->edUsuario->text();
-    m_clave_usuario = clave_usuario(usuario);
-    if (cargar_perfil(ruta_perfil_usuario(m_clave_usuario, usuario), *m_perfil))
+    if (cargar_perfil(ruta_perfil_usuario(m_clave_usuario, ui->edUsuario->text()), *m_perfil))
         repartir_perfil();
 }
 
 void TFnal::guardar_perfil_usuario()
 {
-    const QString usuario = ui->edUsuario->text();
-    m_clave_usuario = clave_usuario(usuario);
-    const QString ruta = ruta_perfil_usuario(m_clave_usuario, usuario);
+    const QString ruta = ruta_perfil_usuario(m_clave_usuario, ui->edUsuario->text());
     recoger_cifras_juego();
     guardar_perfil(ruta, *m_perfil);
 }

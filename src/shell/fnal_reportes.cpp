@@ -34,13 +34,16 @@ DatosReporte TFnal::datos_reporte() const
     return d;
 }
 
+void TFnal::enviar_correo_reporte()
+{
+    // The window is read before the keyring is asked for the password.
+    const DatosReporte datos = datos_reporte();
+    enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
+}
+
 void TFnal::btnMailClick()
 {
-    proteger(this, [&] {
-        // The window is read before the keyring is asked for the password.
-        const DatosReporte datos = datos_reporte();
-        enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
-    });
+    proteger(this, [&] { enviar_correo_reporte(); });
 }
 
 void TFnal::bttwitterClick()
@@ -57,10 +60,7 @@ void TFnal::btReportarClick()
         PasosSubida pasos;
         pasos.habilitar_boton = [this](bool habilitado) { ui->btReportar->setEnabled(habilitado); };
         // The report mail reads the window when it runs, after the request.
-        pasos.enviar_correo = [this] {
-            const DatosReporte datos = datos_reporte();
-            enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
-        };
+        pasos.enviar_correo = [this] { enviar_correo_reporte(); };
         reportar(datos_reporte(), pasos);
     });
 }

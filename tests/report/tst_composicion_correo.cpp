@@ -171,8 +171,9 @@ void TstComposicionCorreo::encabezados()
     MensajeCorreo m;
     m.remitente = {QString(), QStringLiteral("r@x.org")};
     m.asunto = asunto;
+    m.fecha = QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9));
     QByteArray valor;
-    for (const QByteArray &h : encabezados_correo(m, QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9))))
+    for (const QByteArray &h : encabezados_correo(m))
         if (h.startsWith("Subject: "))
             valor = h.mid(9);
     QString obtenido = QString::fromLatin1(valor);
