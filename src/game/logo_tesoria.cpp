@@ -1,5 +1,7 @@
 #include "game/logo_tesoria.h"
 
+#include "core/escala_diseno.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,11 +10,9 @@
 
 namespace {
 
-// Design size of the logo and the scale from the 120 dpi design to our
-// logical pixels.
+// Design size of the logo.
 constexpr qreal ancho_logo = 397;
 constexpr qreal alto_logo = 108;
-constexpr qreal escala_diseno = 0.8;
 
 } // namespace
 

@@ -3,14 +3,12 @@
 #include "ui_tfjuego.h"
 
 #include "core/dialogos.h"
+#include "core/escala_diseno.h"
 
 #include <QFont>
 #include <QStringList>
 
 namespace {
-
-// The window is designed at 120 dpi; our logical pixels are 96 to the inch.
-constexpr double escala_diseno = 0.8;
 
 // Each position step slides the strip this far left (350 at design size).
 constexpr int paso_tira = static_cast<int>(350 * escala_diseno);

@@ -29,9 +29,6 @@ QList<TextoInterfaz> rotulos_en_orden(numwords::Idioma idioma);
 // them. Some end in blanks; the mail report quotes the item with them.
 QStringList elementos_cifras(numwords::Idioma idioma);
 
-// The number of orders of magnitude.
-inline constexpr int cantidad_ordenes = 14;
-
 // Accessible names of the edits (what goes in them).
 const QList<TextoInterfaz> &nombres_accesibles();
 
