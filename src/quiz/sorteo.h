@@ -1,39 +1,10 @@
 #pragma once
 
+#include "quiz/ordenes_magnitud.h"
+
 #include <QString>
 
-#include <array>
 #include <functional>
-
-// The orders of magnitude a pupil can practise, one per item of RgCifras.
-// The figures are built as a whole part of a random number of digits and, for
-// the fractions, a decimal part that starts with a fixed text ("," and the
-// fixed zeros, or ",0") followed by a random number of digits.
-struct OrdenMagnitud {
-    int cifras_enteras_min;
-    int cifras_enteras_max;
-    const char *inicio_decimal; // empty: a whole number
-    int cifras_decimales_min;
-    int cifras_decimales_max;
-    int tiempo_respuesta_ms;
-};
-
-inline constexpr std::array<OrdenMagnitud, 14> ordenes_magnitud = {{
-    {1, 3, ",000000000000000", 1, 3, 45000}, // trillonesimos/atto
-    {1, 5, ",000000000000", 1, 3, 600000},   // milbillonesimos/femto
-    {1, 5, ",000000000", 1, 3, 600000},      // billonesimos/pico
-    {1, 5, ",000000", 1, 3, 45000},          // milmillonesimos/nano
-    {1, 5, ",000", 1, 3, 45000},             // millonesimos/micro
-    {1, 5, ",", 3, 3, 45000},                // milesimos/mili
-    {1, 5, ",0", 2, 2, 30000},               // centesimos/centi: three places, the first always 0
-    {1, 5, ",", 1, 1, 30000},                // décimos/deci
-    {4, 6, "", 0, 0, 600000},                // miles/kilo
-    {7, 9, "", 0, 0, 30000},                 // millones/mega
-    {10, 12, "", 0, 0, 50000},               // millardos/giga
-    {13, 15, "", 0, 0, 50000},               // Billones/tera
-    {16, 18, "", 0, 0, 50000},               // mil billones/peta
-    {19, 21, "", 0, 0, 50000},               // trillones/exa
-}};
 
 // Source of the draw: returns a uniform whole number from 0 to `hasta`, both
 // included. Tests replace it with a fixed sequence.
