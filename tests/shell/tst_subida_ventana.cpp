@@ -3,7 +3,7 @@
 // file, the request the results service got and the mail the SMTP server got
 // must agree with each other and with the window's counters.
 
-#include "../report/servidor_smtp_prueba.h"
+#include "servidor_smtp_prueba.h"
 
 #include "core/ajustes.h"
 #include "core/dialogos.h"
