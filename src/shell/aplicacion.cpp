@@ -5,11 +5,11 @@
 #include "game/tfjuego.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/fnal.h"
+#include "shell/fuentes_diseno.h"
 #include "shell/medicion_arranque.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
 
 TDMCore *DMCore = nullptr;
 TFnal *Fnal = nullptr;
@@ -19,29 +19,6 @@ namespace {
 
 const QString titulo = QStringLiteral("Cifrabel");
 const QString estilo_visual = QStringLiteral("Metropolis UI Blue");
-
-// The design's fonts are common on Windows: Tahoma, Verdana, Berlin Sans FB
-// Demi, Tempus Sans ITC and Magneto. The main window asks directly for the
-// free families that draw them here (DejaVu Sans Condensed, DejaVu Sans, Lato
-// and DejaVu Serif), with no substitutes of their own: a missing family, or
-// one with substitutes, costs Qt a slow fontconfig search for fallbacks at
-// each lookup. Where a design font is named and missing, the closest free
-// family stands in for it.
-void instalar_fuentes_alternativas()
-{
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Berlin Sans FB Demi"),
-                               {QStringLiteral("Lato"), QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Tempus Sans ITC"),
-                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Magneto"),
-                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
-}
 
 QString archivo_de_estilo(const QString &nombre)
 {

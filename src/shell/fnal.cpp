@@ -4,55 +4,20 @@
 #include "core/dialogos.h"
 #include "game/tfjuego.h"
 #include "report/enlaces.h"
+#include "shell/fuentes_diseno.h"
 #include "shell/textos_interfaz.h"
 #include "ui_fnal.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
-#include <utility>
-
 namespace {
-
-// The form names the free families that draw the design's fonts on this kind
-// of machine, so that start-up pays no fontconfig fallback search. Where the
-// machine has a design font itself, the controls get it back.
-void devolver_fuentes_de_diseno(QWidget *ventana)
-{
-    static const std::pair<QLatin1String, QLatin1String> sustitutas[] = {
-        {QLatin1String("DejaVu Sans Condensed"), QLatin1String("Tahoma")},
-        {QLatin1String("DejaVu Sans"), QLatin1String("Verdana")},
-        {QLatin1String("Lato"), QLatin1String("Berlin Sans FB Demi")},
-        {QLatin1String("DejaVu Serif"), QLatin1String("Tempus Sans ITC")},
-    };
-    const QStringList instaladas = QFontDatabase::families();
-    QHash<QString, QString> de_diseno;
-    for (const auto &[sustituta, diseno] : sustitutas) {
-        if (instaladas.contains(diseno, Qt::CaseInsensitive))
-            de_diseno.insert(sustituta, diseno);
-    }
-    if (de_diseno.isEmpty())
-        return;
-    QList<QWidget *> controles = ventana->findChildren<QWidget *>();
-    controles.prepend(ventana);
-    for (QWidget *control : controles) {
-        if (!control->testAttribute(Qt::WA_SetFont))
-            continue;
-        QFont letra = control->font();
-        if (const auto diseno = de_diseno.constFind(letra.family()); diseno != de_diseno.cend()) {
-            letra.setFamily(*diseno);
-            control->setFont(letra);
-        }
-    }
-}
 
 // Design place of the window on a 120 dpi screen, scaled to 96 dpi.
 constexpr QPoint posicion_diseno(299, 101);
