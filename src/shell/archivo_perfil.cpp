@@ -184,22 +184,21 @@ bool cargar_perfil(const QString &ruta, RegistroPerfil &registro)
 {
     if (!QFileInfo::exists(ruta))
         return false;
+    const auto fallo = [&](const QString &motivo) {
+        return ErrorPerfil(
+            QStringLiteral("No se pudo leer el perfil «%1»: %2").arg(nombre_ruta(ruta), motivo));
+    };
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        throw ErrorPerfil(QStringLiteral("No se pudo leer el perfil «%1»: %2")
-                              .arg(nombre_ruta(ruta), archivo.errorString()));
-    }
+    if (!archivo.open(QIODevice::ReadOnly))
+        throw fallo(archivo.errorString());
     const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) {
-        throw ErrorPerfil(QStringLiteral("No se pudo leer el perfil «%1»: %2")
-                              .arg(nombre_ruta(ruta), archivo.errorString()));
-    }
+    if (archivo.error() != QFileDevice::NoError)
+        throw fallo(archivo.errorString());
     TextoPerfil texto;
     try {
         texto = decodificar_perfil(bytes);
     } catch (const ErrorPerfil &e) {
-        throw ErrorPerfil(QStringLiteral("No se pudo leer el perfil «%1»: %2")
-                              .arg(nombre_ruta(ruta), QString::fromUtf8(e.what())));
+        throw fallo(QString::fromUtf8(e.what()));
     }
     registro.reemplazar(texto.lineas, texto.codificacion);
     return true;
