@@ -2,11 +2,10 @@
 // about 140 ordinary widgets, no style sheet and no data. It prints the
 // moment of its first paint as Cifrabel does, then closes. With --vacia it
 // only builds the QApplication and prints the moment the event loop runs.
-#include "shell/informe_primer_pintado.h"
+#include "shell/primer_pintado.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,32 +21,6 @@
 #include <cstring>
 
 namespace {
-
-class PrimerPintado : public QObject
-{
-public:
-    explicit PrimerPintado(QWidget *ventana)
-        : m_ventana(ventana)
-    {
-        ventana->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (objeto == m_ventana && evento->type() == QEvent::Paint) {
-            m_ventana->removeEventFilter(this);
-            QTimer::singleShot(0, m_ventana, [this] {
-                informar_primer_pintado();
-                m_ventana->close();
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_ventana;
-};
 
 QWidget *pestana_de_controles(int etiquetas, int botones, int campos, int barras)
 {
@@ -108,7 +81,10 @@ int main(int argc, char *argv[])
     (new QCheckBox(QStringLiteral("Casilla"), cuarta))->move(10, 520);
     pestanas->addTab(cuarta, QStringLiteral("Cuatro"));
 
-    new PrimerPintado(&ventana);
+    tras_primer_pintado(&ventana, [&ventana] {
+        informar_primer_pintado();
+        ventana.close();
+    });
     ventana.show();
     return QApplication::exec();
 }
