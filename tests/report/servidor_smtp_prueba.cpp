@@ -112,3 +112,14 @@ QStringList ServidorSmtpPrueba::ordenes() const
         return {};
     return QString::fromUtf8(archivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
+
+Ajustes ServidorSmtpPrueba::ajustes_correo(const CertificadosPrueba &certificados) const
+{
+    Ajustes a;
+    a.servidor_smtp = QStringLiteral("localhost");
+    a.puerto_smtp = QString::number(puerto_);
+    a.usuario_smtp = usuario;
+    a.remitente = QStringLiteral("reportes@escuela.example.org");
+    a.ca_smtp = certificados.ca();
+    return a;
+}

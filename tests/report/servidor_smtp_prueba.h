@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ajustes.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -40,6 +42,10 @@ public:
     ~ServidorSmtpPrueba();
 
     int puerto() const { return puerto_; }
+
+    // Settings that send through this server as the program's report mail
+    // does: host, port, login user, a sender, and the CA that signed it.
+    Ajustes ajustes_correo(const CertificadosPrueba &certificados) const;
 
     // Forgets every message and command received so far.
     void vaciar();

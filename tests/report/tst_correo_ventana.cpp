@@ -58,13 +58,7 @@ void TstCorreoVentana::initTestCase()
     certificados = std::make_unique<CertificadosPrueba>();
     servidor = std::make_unique<ServidorSmtpPrueba>(certificados.get());
 
-    Ajustes a;
-    a.servidor_smtp = QStringLiteral("localhost");
-    a.puerto_smtp = QString::number(servidor->puerto());
-    a.usuario_smtp = ServidorSmtpPrueba::usuario;
-    a.remitente = QStringLiteral("reportes@escuela.example.org");
-    a.ca_smtp = certificados->ca();
-    a.guardar();
+    servidor->ajustes_correo(*certificados).guardar();
     fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { mensajes << texto; });
 }
 

@@ -83,12 +83,7 @@ void TstSubidaVentana::initTestCase()
     smtp = std::make_unique<ServidorSmtpPrueba>(certificados.get());
     QVERIFY(resultados.listen(QHostAddress::LocalHost));
 
-    Ajustes a;
-    a.servidor_smtp = QStringLiteral("localhost");
-    a.puerto_smtp = QString::number(smtp->puerto());
-    a.usuario_smtp = ServidorSmtpPrueba::usuario;
-    a.remitente = QStringLiteral("reportes@escuela.example.org");
-    a.ca_smtp = certificados->ca();
+    Ajustes a = smtp->ajustes_correo(*certificados);
     a.servidor_resultados = QStringLiteral("127.0.0.1:%1").arg(resultados.serverPort());
     a.sitio_web = QStringLiteral("www.ejemplo.org");
     a.servidor_anuncios = QStringLiteral("anuncios.ejemplo.org");
