@@ -5,7 +5,7 @@
 #include "game/tfjuego.h"
 #include "shell/archivo_perfil.h"
 #include "shell/clave_usuario.h"
-#include "shell/codigo_usuario.h"
+#include "core/codigo_usuario.h"
 #include "shell/registro_perfil.h"
 #include "ui_fnal.h"
 

@@ -1,6 +1,6 @@
 #include "shell/archivo_perfil.h"
 #include "shell/clave_usuario.h"
-#include "shell/codigo_usuario.h"
+#include "core/codigo_usuario.h"
 #include "shell/error_perfil.h"
 
 #include <QTest>

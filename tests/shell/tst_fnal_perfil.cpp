@@ -2,7 +2,7 @@
 #include "core/dialogos.h"
 #include "game/tfjuego.h"
 #include "shell/archivo_perfil.h"
-#include "shell/codigo_usuario.h"
+#include "core/codigo_usuario.h"
 #include "shell/fnal.h"
 #include "ventanas_prueba.h"
 #include "shell/registro_perfil.h"

@@ -1,4 +1,4 @@
-#include "shell/codigo_usuario.h"
+#include "core/codigo_usuario.h"
 
 #include <string>
 
