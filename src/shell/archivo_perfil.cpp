@@ -1,5 +1,7 @@
 #include "shell/archivo_perfil.h"
 
+#include "core/archivo_apartado.h"
+#include "numwords/numero_a_letras.h"
 #include "shell/error_perfil.h"
 
 #include <QCoreApplication>
@@ -110,6 +112,30 @@ QString nombre_ruta(const QString &ruta)
     return QDir::toNativeSeparators(ruta);
 }
 
+// A file that exists but cannot be read is set aside before anything else,
+// so that the save at close or at Stop, which writes the defaults or a fresh
+// game to the same name, never destroys the pupil's lines. A folder in place
+// of the file stays where it is: no save can replace it.
+ErrorPerfil fallo_de_lectura(const QString &ruta, const QString &mensaje)
+{
+    if (!QFileInfo(ruta).isFile())
+        return ErrorPerfil(mensaje);
+    const bool ingles = numwords::idioma == numwords::Idioma::EN;
+    QString motivo;
+    const QString apartado = apartar_archivo(ruta, &motivo);
+    if (apartado.isEmpty()) {
+        return ErrorPerfil(mensaje
+                           + (ingles ? QStringLiteral(" It could not be set aside (%1); it stays at «%2».")
+                                     : QStringLiteral(" No se pudo apartar (%1); sigue en «%2».")
+                             ).arg(motivo, nombre_ruta(ruta)));
+    }
+    return ErrorPerfil(mensaje
+                           + (ingles ? QStringLiteral(" It was kept untouched as «%1».")
+                                     : QStringLiteral(" Se conservó intacto como «%1».")
+                             ).arg(nombre_ruta(apartado)),
+                       apartado);
+}
+
 } // namespace
 
 TextoPerfil decodificar_perfil(const QByteArray &bytes)
@@ -184,16 +210,18 @@ bool cargar_perfil(const QString &ruta, RegistroPerfil &registro)
 {
     if (!QFileInfo::exists(ruta))
         return false;
-    const auto fallo = [&](const QString &motivo) {
-        return ErrorPerfil(
-            QStringLiteral("No se pudo leer el perfil «%1»: %2").arg(nombre_ruta(ruta), motivo));
-    };
     QFile archivo(ruta);
+    const auto fallo = [&](const QString &motivo) {
+        archivo.close();
+        return fallo_de_lectura(ruta, QStringLiteral("No se pudo leer el perfil «%1»: %2")
+                                          .arg(nombre_ruta(ruta), motivo));
+    };
     if (!archivo.open(QIODevice::ReadOnly))
         throw fallo(archivo.errorString());
     const QByteArray bytes = archivo.readAll();
     if (archivo.error() != QFileDevice::NoError)
         throw fallo(archivo.errorString());
+    archivo.close();
     TextoPerfil texto;
     try {
         texto = decodificar_perfil(bytes);

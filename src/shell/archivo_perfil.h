@@ -39,7 +39,8 @@ QString ruta_perfil_general();
 // Loads the file into the record when something exists at the path and
 // returns true; returns false, leaving the record alone, when nothing does.
 // A file that cannot be read or decoded throws ErrorPerfil and leaves the
-// record alone.
+// record alone; the file is first set aside under a name that says so
+// (apartar_archivo), and the error's message and apartado() tell where.
 bool cargar_perfil(const QString &ruta, RegistroPerfil &registro);
 
 // Writes the record to the file atomically: a failed save throws ErrorPerfil

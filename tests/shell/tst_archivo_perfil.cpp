@@ -1,10 +1,14 @@
+#include "core/reloj.h"
+#include "numwords/numero_a_letras.h"
 #include "shell/archivo_perfil.h"
+#include "shell/clave_usuario.h"
 #include "shell/error_perfil.h"
 
 #include "limite_tamano.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 // The profile files: encodings, line ends, round trips through real files in
@@ -27,6 +31,10 @@ private slots:
     void guardar_fallido_data();
     void guardar_fallido();
     void carpeta_de_datos();
+    void ilegible_apartado_data();
+    void ilegible_apartado();
+    void ilegibles_en_el_mismo_segundo();
+    void bytes_al_azar_nunca_se_pierden();
 };
 
 namespace {
@@ -93,6 +101,7 @@ const QByteArray perfil_1252 = bytes(
 } // namespace
 
 Q_DECLARE_METATYPE(CodificacionPerfil)
+Q_DECLARE_METATYPE(numwords::Idioma)
 
 void TstArchivoPerfil::decodificar_data()
 {
@@ -359,6 +368,157 @@ void TstArchivoPerfil::carpeta_de_datos()
                                   ruta_perfil_general()};
     qputenv("XDG_DATA_HOME", xdg);
     QCOMPARE(obtenido, (QStringList{nueva, QStringLiteral("1"), nueva + QStringLiteral("/Cifrabel.txt")}));
+}
+
+namespace {
+
+// The files of the data folder (not folders) and their bytes.
+QMap<QString, QByteArray> contenido_carpeta()
+{
+    QMap<QString, QByteArray> archivos;
+    const QDir carpeta(carpeta_datos());
+    for (const QString &nombre : carpeta.entryList(QDir::Files))
+        archivos.insert(nombre, leer_archivo(carpeta.filePath(nombre)));
+    return archivos;
+}
+
+void vaciar_carpeta_datos()
+{
+    QDir carpeta(carpeta_datos());
+    for (const QString &nombre : carpeta.entryList(QDir::Files))
+        carpeta.remove(nombre);
+}
+
+} // namespace
+
+void TstArchivoPerfil::ilegible_apartado_data()
+{
+    QTest::addColumn<QString>("usuario"); // empty: the general file
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<numwords::Idioma>("idioma");
+    QTest::addColumn<QString>("aviso"); // what the message adds after the designed text
+
+    QTest::addRow("UTF-8 with mark, the last character cut")
+        << QString() << bytes("\xef\xbb\xbfInstitucion=Escuela\r\nNota=\xc3") << numwords::Idioma::ES
+        << QStringLiteral(" Se conservó intacto como «%1».");
+    QTest::addRow("UTF-8 with one invalid byte")
+        << QString() << bytes("\xEF\xBB\xBF" "Curso=Tercero\r\nInstitucion=Escuela \xFF\r\n")
+        << numwords::Idioma::ES << QStringLiteral(" Se conservó intacto como «%1».");
+    QTest::addRow("UTF-16LE of odd length, message in English")
+        << QString() << bytes("\xFF\xFE" "C\0u\0r\0s\0o\0=\0" "3", 15) << numwords::Idioma::EN
+        << QStringLiteral(" It was kept untouched as «%1».");
+    QTest::addRow("UTF-16BE with a lone surrogate")
+        << QString() << bytes("\xFE\xFF\0C\0=\xDC\x00\0\r\0\n", 12) << numwords::Idioma::ES
+        << QStringLiteral(" Se conservó intacto como «%1».");
+    QTest::addRow("the pupil's own file, cut")
+        << QStringLiteral("ana.perez@correo.es")
+        << bytes("\xEF\xBB\xBF" "Cr\xC3\xA9" "ditos=99\r\nBalance final=55\r\nPosici\xC3")
+        << numwords::Idioma::ES << QStringLiteral(" Se conservó intacto como «%1».");
+}
+
+void TstArchivoPerfil::ilegible_apartado()
+{
+    QFETCH(QString, usuario);
+    QFETCH(QByteArray, contenido);
+    QFETCH(numwords::Idioma, idioma);
+    QFETCH(QString, aviso);
+
+    vaciar_carpeta_datos();
+    const QString ruta = usuario.isEmpty() ? ruta_perfil_general()
+                                           : ruta_perfil_usuario(clave_usuario(usuario), usuario);
+    escribir_archivo(ruta, contenido);
+    numwords::idioma = idioma;
+    RegistroPerfil registro(QStringLiteral("a@b.c"));
+    const QStringList antes = registro.lineas();
+    QString mensaje;
+    QString apartado;
+    try {
+        cargar_perfil(ruta, registro);
+    } catch (const ErrorPerfil &e) {
+        mensaje = QString::fromUtf8(e.what());
+        apartado = e.apartado();
+    }
+    numwords::idioma = numwords::Idioma::ES;
+    QVERIFY2(!apartado.isEmpty(), qPrintable(mensaje));
+    QCOMPARE(QFileInfo(apartado).absolutePath(), carpeta_datos());
+    QVERIFY(mensaje.startsWith(QStringLiteral("No se pudo leer el perfil «%1»: ").arg(QDir::toNativeSeparators(ruta))));
+    QVERIFY2(mensaje.endsWith(aviso.arg(QDir::toNativeSeparators(apartado))), qPrintable(mensaje));
+    QCOMPARE(registro.lineas(), antes);
+
+    // What follows a failed load writes the defaults, or a fresh game, to the
+    // same name: the pupil's bytes stay whole beside it.
+    guardar_perfil(ruta, registro);
+    QCOMPARE(leer_archivo(apartado), contenido);
+    QCOMPARE(contenido_carpeta().size(), 2);
+}
+
+void TstArchivoPerfil::ilegibles_en_el_mismo_segundo()
+{
+    vaciar_carpeta_datos();
+    const QDateTime momento(QDate(2026, 12, 15), QTime(9, 30, 0));
+    fijar_reloj([momento] { return momento; });
+    const QList<QByteArray> contenidos = {bytes("\xEF\xBB\xBF" "a=\xFF"), bytes("\xEF\xBB\xBF" "b=\xC3"),
+                                          bytes("\xFF\xFE" "x", 3)};
+    QStringList apartados;
+    for (const QByteArray &contenido : contenidos) {
+        escribir_archivo(ruta_perfil_general(), contenido);
+        RegistroPerfil registro(QStringLiteral("a@b.c"));
+        try {
+            cargar_perfil(ruta_perfil_general(), registro);
+        } catch (const ErrorPerfil &e) {
+            apartados << QFileInfo(e.apartado()).fileName();
+        }
+    }
+    fijar_reloj({});
+    QCOMPARE(apartados, (QStringList{QStringLiteral("Cifrabel.txt.ilegible-20261215-093000"),
+                                     QStringLiteral("Cifrabel.txt.ilegible-20261215-093000-2"),
+                                     QStringLiteral("Cifrabel.txt.ilegible-20261215-093000-3")}));
+    const QMap<QString, QByteArray> archivos = contenido_carpeta();
+    QCOMPARE((QList<QByteArray>{archivos.value(apartados.at(0)), archivos.value(apartados.at(1)),
+                                archivos.value(apartados.at(2))}),
+             contenidos);
+}
+
+void TstArchivoPerfil::bytes_al_azar_nunca_se_pierden()
+{
+    // Random bytes behind each of the marks the loader knows, and none. A
+    // load that fails must leave the bytes whole in the data folder; a load
+    // that succeeds must save every line it read.
+    QRandomGenerator azar(20261215);
+    const QList<QByteArray> marcas = {QByteArray(), bytes("\xEF\xBB\xBF"), bytes("\xFF\xFE"),
+                                      bytes("\xFE\xFF")};
+    int apartados = 0;
+    for (int vuelta = 0; vuelta < 400; ++vuelta) {
+        vaciar_carpeta_datos();
+        QByteArray contenido = marcas.at(vuelta % marcas.size());
+        const int largo = int(azar.bounded(64));
+        for (int i = 0; i < largo; ++i)
+            contenido.append(char(azar.bounded(256)));
+        const QString ruta = ruta_perfil_general();
+        escribir_archivo(ruta, contenido);
+
+        RegistroPerfil registro(QStringLiteral("a@b.c"));
+        QString apartado;
+        bool cargado = false;
+        try {
+            cargado = cargar_perfil(ruta, registro);
+        } catch (const ErrorPerfil &e) {
+            apartado = e.apartado();
+        }
+        const QStringList leidas = registro.lineas();
+        guardar_perfil(ruta, registro);
+        const QString caso = QStringLiteral("vuelta %1: %2").arg(vuelta).arg(QString::fromLatin1(contenido.toHex()));
+        if (cargado) {
+            RegistroPerfil releido(QStringLiteral("a@b.c"));
+            cargar_perfil(ruta, releido);
+            QVERIFY2(releido.lineas() == leidas, qPrintable(caso));
+        } else {
+            ++apartados;
+            QVERIFY2(contenido_carpeta().value(QFileInfo(apartado).fileName()) == contenido, qPrintable(caso));
+        }
+    }
+    // Most of the marked cases cannot be decoded; the test must see some.
+    QVERIFY(apartados > 50);
 }
 
 QTEST_GUILESS_MAIN(TstArchivoPerfil)

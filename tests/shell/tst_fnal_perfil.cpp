@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -290,7 +291,7 @@ void TstFnalPerfil::errores_reportados_data()
     QTest::addRow("show: a general file that is not valid UTF-8")
         << Caso::MostrarArchivoInvalido
         << QDir::toNativeSeparators(carpeta_datos() + QStringLiteral("/Cifrabel.txt"))
-        << QStringList{QStringLiteral("Cifrabel.txt inválido")};
+        << QStringList{QStringLiteral("Cifrabel.txt.ilegible-… inválido")};
     QTest::addRow("Play: an address that cannot name a file is not read")
         << Caso::JugarDireccionRechazada << QStringLiteral("«ana:perez@x.es»")
         << QStringList{QStringLiteral("Cifrabel_ana:perezxes.txt viejo")};
@@ -347,7 +348,10 @@ void TstFnalPerfil::errores_reportados()
     const QStringList nombres = QDir(carpeta_datos()).entryList(QDir::Files, QDir::Name);
     for (const QString &nombre : nombres) {
         const QByteArray contenido = leer_archivo(ruta_en_datos(nombre));
-        obtenido << nombre + (contenido == viejo       ? QStringLiteral(" viejo")
+        // A file set aside carries the time in its name.
+        obtenido << QString(nombre).replace(QRegularExpression(QStringLiteral("ilegible-.*")),
+                                            QStringLiteral("ilegible-…"))
+                        + (contenido == viejo       ? QStringLiteral(" viejo")
                               : contenido == invalido ? QStringLiteral(" inválido")
                                                       : QStringLiteral(" cambiado"));
     }
