@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numwords/numero_a_letras.h"
+
 #include <QString>
 
 // The key that names a pupil's own profile file: the address with every "@"
@@ -8,9 +10,15 @@
 // so addresses that differ only in dots share one file.
 QString clave_usuario(const QString &usuario);
 
-// The user profile file of a key, "Cifrabel_" + key in carpeta_datos().
-// The key comes from typed text, so one that could leave the folder or is
-// not a file name everywhere is refused with an ErrorPerfil naming the
-// address: a path separator, any of \ / : * ? " < > |, a control character,
-// or more than 200 characters.
+// Why the address cannot name a pupil's profile file, as a whole sentence in
+// the language given; an empty text when it can. The key comes from typed
+// text, so it is refused when it holds a path separator, any of
+// \ / : * ? " < > | or a control character, or when "Cifrabel_" + key takes
+// more bytes than a file name may take in the data folder's file system
+// (130 "ñ" are 260 bytes in UTF-8, past the usual 255).
+QString motivo_direccion_invalida(const QString &usuario, numwords::Idioma idioma);
+
+// The user profile file of a key, "Cifrabel_" + key in carpeta_datos(). A key
+// that cannot name a file (as above) is refused with an ErrorPerfil whose
+// message, in the current language, names the address and says why.
 QString ruta_perfil_usuario(const QString &clave, const QString &usuario);

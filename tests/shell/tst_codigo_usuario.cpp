@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(numwords::Idioma)
+
 // The two texts derived from the pupil's address: the key of the user
 // profile file and the user code.
 class TstCodigoUsuario : public QObject
@@ -16,6 +18,8 @@ private slots:
     void clave();
     void ruta_data();
     void ruta();
+    void motivo_data();
+    void motivo();
     void codigo_data();
     void codigo();
     void codigo_solo_cambia_sus_posiciones_data();
@@ -65,9 +69,16 @@ void TstCodigoUsuario::ruta_data()
         QTest::addRow("'%s'", c) << (QStringLiteral("a") + QLatin1String(c) + QStringLiteral("b@c.d")) << rechazada;
     QTest::addRow("tab") << QStringLiteral("a\tb@c.d") << rechazada;
     QTest::addRow("line feed") << QStringLiteral("a\nb@c.d") << rechazada;
-    QTest::addRow("196 characters and '.txt' is 200: accepted")
-        << QString(196, u'a') << QStringLiteral("Cifrabel_") + QString(196, u'a') + QStringLiteral(".txt");
-    QTest::addRow("197 characters and '.txt' is 201: refused") << QString(197, u'a') << rechazada;
+    // The data folder's file system takes names of 255 bytes.
+    QTest::addRow("'Cifrabel_', 242 letters and '.txt' are 255 bytes: accepted")
+        << QString(242, u'a') << QStringLiteral("Cifrabel_") + QString(242, u'a') + QStringLiteral(".txt");
+    QTest::addRow("one letter more is 256 bytes: refused") << QString(243, u'a') << rechazada;
+    QTest::addRow("121 'ñ' are 242 bytes: accepted")
+        << QString(121, u'ñ') << QStringLiteral("Cifrabel_") + QString(121, u'ñ') + QStringLiteral(".txt");
+    QTest::addRow("130 'ñ' are 260 bytes, though only 130 characters: refused")
+        << QString(130, u'ñ') << rechazada;
+    QTest::addRow("dots and '@' take no room in the name")
+        << QString(242, u'a') + QStringLiteral(".@.") << QStringLiteral("Cifrabel_") + QString(242, u'a') + QStringLiteral(".txt");
 }
 
 void TstCodigoUsuario::ruta()
@@ -86,6 +97,57 @@ void TstCodigoUsuario::ruta()
             : QStringLiteral("rechazada: ") + QString::fromUtf8(e.what());
     }
     QCOMPARE(obtenido, resultado);
+}
+
+void TstCodigoUsuario::motivo_data()
+{
+    QTest::addColumn<QString>("usuario");
+    QTest::addColumn<numwords::Idioma>("idioma");
+    QTest::addColumn<QString>("motivo"); // empty: the address can name a file
+
+    const auto es = numwords::Idioma::ES;
+    const auto en = numwords::Idioma::EN;
+    QTest::addRow("a plain address in Spanish") << QStringLiteral("ana@x.es") << es << QString();
+    QTest::addRow("a plain address in English") << QStringLiteral("ana@x.es") << en << QString();
+    QTest::addRow("too long, in Spanish")
+        << QString(130, u'ñ') << es
+        << QStringLiteral("La dirección «%1» no puede dar nombre a un archivo de perfil: es demasiado larga: "
+                          "el nombre del archivo ocuparía 273 bytes y la carpeta de datos admite 255.")
+               .arg(QString(130, u'ñ'));
+    QTest::addRow("too long, in English")
+        << QString(130, u'ñ') << en
+        << QStringLiteral("The address «%1» cannot name a profile file: it is too long: "
+                          "the file name would take 273 bytes and the data folder allows 255.")
+               .arg(QString(130, u'ñ'));
+    QTest::addRow("a colon, named in Spanish")
+        << QStringLiteral("ana:perez@x.es") << es
+        << QStringLiteral("La dirección «ana:perez@x.es» no puede dar nombre a un archivo de perfil: "
+                          "contiene «:», que no se admite en nombres de archivo.");
+    QTest::addRow("a tab, shown by its code in English")
+        << QStringLiteral("ana\tperez@x.es") << en
+        << QStringLiteral("The address «ana\tperez@x.es» cannot name a profile file: "
+                          "it holds «U+0009», which a file name cannot hold.");
+}
+
+void TstCodigoUsuario::motivo()
+{
+    QFETCH(QString, usuario);
+    QFETCH(numwords::Idioma, idioma);
+    QFETCH(QString, motivo);
+
+    QCOMPARE(motivo_direccion_invalida(usuario, idioma), motivo);
+
+    // Stop refuses the same address with the same words, in the language set.
+    const numwords::Idioma antes = numwords::idioma;
+    numwords::idioma = idioma;
+    QString rechazo;
+    try {
+        ruta_perfil_usuario(clave_usuario(usuario), usuario);
+    } catch (const ErrorPerfil &e) {
+        rechazo = QString::fromUtf8(e.what());
+    }
+    numwords::idioma = antes;
+    QCOMPARE(rechazo, motivo);
 }
 
 void TstCodigoUsuario::codigo_data()
