@@ -1,15 +1,22 @@
 #include "shell/aplicacion.h"
 
 #include "core/dialogos.h"
+#include "core/reloj.h"
 #include "core/tdmcore.h"
 #include "game/tfjuego.h"
 #include "numwords/numero_a_letras.h"
+#include "shell/archivo_perfil.h"
+#include "shell/copias_temporales.h"
+#include "shell/error_perfil.h"
 #include "shell/fnal.h"
 #include "shell/fuentes_diseno.h"
+#include "shell/instancia_unica.h"
 #include "shell/medicion_arranque.h"
 
 #include <QApplication>
 #include <QFile>
+
+#include <memory>
 
 TDMCore *DMCore = nullptr;
 TFnal *Fnal = nullptr;
@@ -19,6 +26,28 @@ namespace {
 
 const QString titulo = QStringLiteral("Cifrabel");
 const QString estilo_visual = QStringLiteral("Metropolis UI Blue");
+
+// Held from start-up until the windows are gone.
+std::unique_ptr<CandadoInstancia> candado;
+
+// Takes the one-copy lock before anything touches a file. A second copy
+// shows the box and does nothing else; a data folder where no lock can be
+// made does not stop the program.
+bool tomar_candado()
+{
+    QString ruta;
+    try {
+        ruta = ruta_candado_instancia();
+    } catch (const ErrorPerfil &) {
+        return true;
+    }
+    candado = std::make_unique<CandadoInstancia>(ruta);
+    if (candado->tomar() != EstadoCandado::OtraCopiaAbierta)
+        return true;
+    candado.reset();
+    mostrar_mensaje(nullptr, texto_ya_abierto(numwords::idioma));
+    return false;
+}
 
 QString archivo_de_estilo(const QString &nombre)
 {
@@ -45,6 +74,14 @@ void iniciar_aplicacion()
 {
     QApplication::setApplicationName(titulo);
     QApplication::setApplicationDisplayName(titulo);
+    const QDateTime inicio = ahora();
+    if (!tomar_candado())
+        return;
+    try {
+        quitar_copias_temporales(carpeta_datos(), inicio);
+    } catch (const ErrorPerfil &) {
+        // No data folder: nothing to tidy, and the profile's own load says why.
+    }
     aplicar_estilo(estilo_visual);
     instalar_fuentes_alternativas();
     numwords::cargar_tablas();
@@ -61,6 +98,9 @@ void iniciar_aplicacion()
 
 int ejecutar_aplicacion()
 {
+    // A second copy created no window and ends here.
+    if (!Fnal)
+        return 0;
     vigilar_arranque(Fnal);
     Fnal->show();
     return QApplication::exec();
@@ -74,4 +114,5 @@ void terminar_aplicacion()
     Fnal = nullptr;
     delete DMCore;
     DMCore = nullptr;
+    candado.reset();
 }
