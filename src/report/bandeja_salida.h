@@ -33,7 +33,7 @@ struct Pendiente {
     CuentaSmtp cuenta;
     MensajeCorreo mensaje;
 
-    // The file it lies in; filled by pendientes() and guardar().
+    // The file it lies in; filled by pendientes().
     QString archivo;
 };
 
@@ -85,7 +85,9 @@ public:
     void quitar(const Pendiente &pendiente);
 
     // Tries every waiting report, oldest first, through its kind's sender
-    // and removes only those the sender says were accepted.
+    // and removes only those the sender says were accepted. Touches nothing
+    // but the outbox's files, so it may run on a worker thread; the senders
+    // are called there.
     ResultadoEnvioPendientes enviar_pendientes(const EnviadoresPendientes &enviadores);
 
 private:

@@ -15,7 +15,8 @@ QString clave_usuario(const QString &usuario);
 // text, so it is refused when it holds a path separator, any of
 // \ / : * ? " < > | or a control character, or when "Cifrabel_" + key takes
 // more bytes than a file name may take in the data folder's file system
-// (130 "ñ" are 260 bytes in UTF-8, past the usual 255).
+// (130 "ñ" are 260 bytes in UTF-8, past the usual 255). Throws ErrorPerfil
+// when there is no data folder to ask.
 QString motivo_direccion_invalida(const QString &usuario, numwords::Idioma idioma);
 
 // The user profile file of a key, "Cifrabel_" + key in carpeta_datos(). A key
