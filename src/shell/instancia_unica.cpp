@@ -2,22 +2,40 @@
 
 #include "shell/archivo_perfil.h"
 
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+constexpr int latido_ms = 60 * 1000;
+constexpr int caducidad_ms = 5 * 60 * 1000;
+
+} // namespace
+
 CandadoInstancia::CandadoInstancia(const QString &ruta)
     : m_candado(ruta)
+    , m_ruta(ruta)
 {
-    // QLockFile also counts a lock older than its stale time as stale; where
-    // the file system has no native locks to guard it (some network folders)
-    // that would let a second copy in once the first had run for 30 seconds.
-    // Without a stale time only a lock whose process is gone is stale.
-    m_candado.setStaleLockTime(0);
+    m_candado.setStaleLockTime(caducidad_ms);
+    m_latido.setInterval(latido_ms);
+    QObject::connect(&m_latido, &QTimer::timeout, [this] { renovar(); });
 }
 
 EstadoCandado CandadoInstancia::tomar()
 {
-    if (m_candado.tryLock(0))
+    if (m_candado.tryLock(0)) {
+        m_latido.start();
         return EstadoCandado::Tomado;
+    }
     return m_candado.error() == QLockFile::LockFailedError ? EstadoCandado::OtraCopiaAbierta
                                                            : EstadoCandado::SinCandado;
+}
+
+void CandadoInstancia::renovar()
+{
+    QFile candado(m_ruta);
+    if (m_candado.isLocked() && candado.open(QIODevice::ReadWrite))
+        candado.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
 }
 
 QString ruta_candado_instancia()

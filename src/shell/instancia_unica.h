@@ -4,6 +4,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QTimer>
 
 // One running copy of the program per user. Two copies open at once would
 // each rewrite the general profile at close, the last one silently undoing
@@ -17,16 +18,25 @@ enum class EstadoCandado {
 };
 
 // Holds the lock while it lives. A lock left by a copy that crashed or was
-// killed does not block: its process is gone, so the lock is stale and is
-// taken over. A live copy's lock is never stale, however old.
+// killed does not block. On this machine its process is gone, so it is
+// stale at once. A copy on another machine sharing the data folder cannot be
+// asked, so a running copy renews its lock's time every minute and a lock
+// not renewed for five minutes is stale. A live copy on this machine keeps
+// its lock however old its time: the lock file's native lock guards it.
 class CandadoInstancia
 {
 public:
     explicit CandadoInstancia(const QString &ruta);
     EstadoCandado tomar();
 
+    // Sets the lock's time to now; a timer calls it every minute while the
+    // lock is held.
+    void renovar();
+
 private:
     QLockFile m_candado;
+    QString m_ruta;
+    QTimer m_latido;
 };
 
 // "Cifrabel.lock" in the data folder.

@@ -28,6 +28,7 @@ private slots:
     void segunda_copia_data();
     void segunda_copia();
     void primera_copia_ordena_la_carpeta();
+    void latido();
 
 private:
     QStringList m_mensajes;
@@ -47,7 +48,13 @@ int sostener_candado(const QString &ruta)
     return 0;
 }
 
-enum class Otra { Abierta, AbiertaHaceUnaHora, Matada };
+enum class Otra {
+    Abierta,
+    AbiertaHaceUnaHora,
+    Matada,
+    OtraMaquinaReciente, // a copy on another machine sharing the folder
+    OtraMaquinaCaida,    // one that stopped renewing its lock ten minutes ago
+};
 
 // The data folder's files with their bytes and times.
 QStringList estado_carpeta()
@@ -112,6 +119,10 @@ void TstInstanciaUnica::candado_data()
         << Otra::AbiertaHaceUnaHora << EstadoCandado::OtraCopiaAbierta;
     QTest::addRow("the other copy was killed: its lock is taken over")
         << Otra::Matada << EstadoCandado::Tomado;
+    QTest::addRow("another machine renewed its lock a minute ago: refused")
+        << Otra::OtraMaquinaReciente << EstadoCandado::OtraCopiaAbierta;
+    QTest::addRow("another machine stopped renewing ten minutes ago: taken over")
+        << Otra::OtraMaquinaCaida << EstadoCandado::Tomado;
 }
 
 void TstInstanciaUnica::candado()
@@ -131,8 +142,33 @@ void TstInstanciaUnica::candado()
         QVERIFY(m_otra.waitForFinished(20000));
         QVERIFY(QFile::exists(ruta)); // a killed copy leaves its lock behind
     }
+    if (otra == Otra::OtraMaquinaReciente || otra == Otra::OtraMaquinaCaida) {
+        // The lock file as a copy on another machine writes it: its process
+        // number means nothing here.
+        m_otra.kill();
+        QVERIFY(m_otra.waitForFinished(20000));
+        QFile::remove(ruta);
+        crear_con_fecha(ruta, "4242\ncifrabel\notra-maquina\nid-de-otra-maquina\nid-de-otro-arranque\n",
+                        QDateTime::currentDateTime().addSecs(otra == Otra::OtraMaquinaCaida ? -600 : -60));
+    }
     CandadoInstancia candado(ruta);
     QCOMPARE(candado.tomar(), estado);
+}
+
+void TstInstanciaUnica::latido()
+{
+    // A running copy keeps its lock's time fresh, so that copies on other
+    // machines do not take it for a crashed one.
+    m_otra.kill();
+    QVERIFY(m_otra.waitForFinished(20000));
+    CandadoInstancia candado(ruta_candado_instancia());
+    QCOMPARE(candado.tomar(), EstadoCandado::Tomado);
+    QFile archivo(ruta_candado_instancia());
+    QVERIFY(archivo.open(QIODevice::ReadWrite));
+    QVERIFY(archivo.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    candado.renovar();
+    QVERIFY(QFileInfo(ruta_candado_instancia()).lastModified() >= antes);
 }
 
 void TstInstanciaUnica::segunda_copia_data()
