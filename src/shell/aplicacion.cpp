@@ -1,11 +1,11 @@
 #include "shell/aplicacion.h"
 
 #include "core/dialogos.h"
+#include "core/fuentes_diseno.h"
 #include "core/tdmcore.h"
 #include "game/tfjuego.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/fnal.h"
-#include "shell/fuentes_diseno.h"
 #include "shell/medicion_arranque.h"
 
 #include <QApplication>
