@@ -39,9 +39,12 @@ const ParFuentes &par(FuenteDiseno fuente)
     Q_UNREACHABLE();
 }
 
+// The families the machine has, read once: each reading walks the whole font
+// database.
 bool instalada(const char *familia)
 {
-    return QFontDatabase::hasFamily(QLatin1String(familia));
+    static const QStringList instaladas = QFontDatabase::families();
+    return instaladas.contains(QLatin1String(familia), Qt::CaseInsensitive);
 }
 
 } // namespace
