@@ -1,6 +1,7 @@
 #include "game/logo_tesoria.h"
 
 #include "core/escala_diseno.h"
+#include "core/fuentes_diseno.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -46,9 +47,7 @@ void LogoTesoria::paintEvent(QPaintEvent *)
     pintor.setBrush(Qt::NoBrush);
     pintor.drawEllipse(centro, 26, 26);
 
-    QFont letra;
-    letra.setFamilies({QStringLiteral("Magneto"), QStringLiteral("Lato Black"),
-                       QStringLiteral("DejaVu Serif")});
+    QFont letra(familia_diseno(FuenteDiseno::Magneto));
     letra.setBold(true);
     letra.setPixelSize(30);
     pintor.setFont(letra);

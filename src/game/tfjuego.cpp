@@ -4,20 +4,19 @@
 
 #include "core/dialogos.h"
 #include "core/escala_diseno.h"
+#include "core/fuentes_diseno.h"
 
 #include <QFont>
-#include <QStringList>
 
 namespace {
 
 // Each position step slides the strip this far left (350 at design size).
 constexpr int paso_tira = static_cast<int>(350 * escala_diseno);
 
-// A bold design font, or the closest one the machine has.
-QFont letra(const QStringList &familias, int alto_diseno, bool negrita)
+// A design font, or the stand-in the machine has, at its design height.
+QFont letra(FuenteDiseno fuente, int alto_diseno, bool negrita)
 {
-    QFont f;
-    f.setFamilies(familias);
+    QFont f(familia_diseno(fuente));
     f.setPixelSize(qRound(alto_diseno * escala_diseno));
     f.setBold(negrita);
     return f;
@@ -25,14 +24,12 @@ QFont letra(const QStringList &familias, int alto_diseno, bool negrita)
 
 QFont letra_titulo(int alto_diseno)
 {
-    return letra({QStringLiteral("Magneto"), QStringLiteral("Lato Black"), QStringLiteral("DejaVu Sans")},
-                 alto_diseno, true);
+    return letra(FuenteDiseno::Magneto, alto_diseno, true);
 }
 
 QFont letra_cifras(int alto_diseno)
 {
-    return letra({QStringLiteral("Berlin Sans FB Demi"), QStringLiteral("Lato"), QStringLiteral("DejaVu Sans")},
-                 alto_diseno, true);
+    return letra(FuenteDiseno::BerlinSansFBDemi, alto_diseno, true);
 }
 
 } // namespace
@@ -45,7 +42,7 @@ TFjuego::TFjuego(QWidget *parent)
     // The labels show texts loaded from a pupil's file: as text, never markup.
     for (QLabel *etiqueta : findChildren<QLabel *>())
         etiqueta->setTextFormat(Qt::PlainText);
-    setFont(letra({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, 14, false));
+    setFont(letra(FuenteDiseno::Tahoma, 14, false));
     setFixedSize(size());
     ui->tb->setVisible(false);
 

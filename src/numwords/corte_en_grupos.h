@@ -6,9 +6,8 @@
 #include <string_view>
 
 // How a whole part or a decimal fraction is cut into groups of three digits,
-// each with its scale slot, and which fraction word ends a fraction. The text
-// operations and the fast writer share this walk and differ only in what they
-// do with each group (the Destino):
+// each with its scale slot, and which fraction word ends a fraction. The
+// writer (the Destino) is told each group and the fraction word:
 //     void grupo(unsigned valor, std::size_t cifras, int ranura);
 //     void fraccion(Fraccion orden);
 // Zero groups may be passed on too (they give no words): the walk rather

@@ -1,11 +1,13 @@
 #include "numwords/numero_a_letras.h"
 
-#include "numwords/grupos.h"
+#include "numwords/corte_en_grupos.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace numwords {
 
@@ -13,11 +15,66 @@ std::atomic<Idioma> idioma{Idioma::ES};
 
 namespace {
 
-// The words of one group ready to copy: the spaces before them already
-// collapsed (nothing but a scale word or the start ever precedes a group),
-// and the count of spaces after them, which the writer holds back. Records
-// are copied whole with one fixed-size copy, so the output gets a few bytes
-// of junk past the words, which the next copy overwrites.
+// The bad text as the message shows it: control bytes as '?', and a long text
+// cut (on a character boundary) so that a runaway line cannot flood the message.
+std::string texto_citado(std::string_view texto)
+{
+    constexpr std::size_t mostrados = 40;
+    std::size_t largo = texto.size();
+    const bool cortado = largo > mostrados;
+    if (cortado) {
+        largo = mostrados;
+        while (largo > 0 && (static_cast<unsigned char>(texto[largo]) & 0xC0) == 0x80)
+            --largo;
+    }
+    std::string r;
+    r.reserve(largo + 8);
+    r += '\'';
+    for (std::size_t i = 0; i < largo; ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        r += c < 0x20 || c == 0x7F ? '?' : char(c);
+    }
+    if (cortado)
+        r += "…";
+    r += '\'';
+    return r;
+}
+
+// Raises ErrorCifras naming the text and the 0-based position of the bad byte.
+[[noreturn]] void rechazar_cifras(std::string_view texto, std::size_t posicion)
+{
+    const std::string donde = std::to_string(posicion + 1);
+    if (texto[posicion] == ',')
+        throw ErrorCifras(texto_citado(texto)
+                          + " no es un número en cifras: sobra la coma de la posición " + donde);
+    throw ErrorCifras(texto_citado(texto) + " no es un número en cifras: la posición " + donde
+                      + " no es una cifra ni la coma decimal");
+}
+
+// Words built at compile time into a record of fixed size.
+template <std::size_t N>
+struct Texto
+{
+    char datos[N]{};
+    std::size_t largo = 0;
+
+    constexpr Texto &operator+=(std::string_view texto)
+    {
+        if (texto.size() > N - largo)
+            throw std::logic_error("palabras fuera de medida");
+        for (char c : texto)
+            datos[largo++] = c;
+        return *this;
+    }
+    constexpr std::string_view vista() const { return {datos, largo}; }
+};
+
+// The words of a group ready to copy, and the count of spaces after them,
+// which the writer holds back. A group of three digits always starts with
+// one space: the two of a group with no hundreds digit, collapsed, since
+// nothing but a scale word or the start ever precedes a group. Records are
+// copied whole with one fixed-size copy into the writer's own room, so a few
+// bytes of junk follow the words there, which the next copy overwrites.
 struct PiezaGrupo
 {
     char texto[30];
@@ -46,77 +103,77 @@ struct PiezaEscala
 };
 static_assert(sizeof(PiezaEscala) == 16);
 
-struct Extremos
-{
-    std::size_t antes;
-    std::string_view cuerpo;
-    std::size_t despues;
-};
-
-// The words of a group never hold doubled spaces inside, only at their ends.
-constexpr Extremos extremos(std::string_view s)
-{
-    std::size_t inicio = 0;
-    while (inicio < s.size() && s[inicio] == ' ')
-        ++inicio;
-    std::size_t fin = s.size();
-    while (fin > inicio && s[fin - 1] == ' ')
-        --fin;
-    const std::string_view cuerpo = s.substr(inicio, fin - inicio);
-    if (cuerpo.empty() || cuerpo.find("  ") != std::string_view::npos)
-        throw std::logic_error("palabras con espacios dobles dentro");
-    return {inicio, cuerpo, s.size() - fin};
-}
-
 template <std::size_t N>
-constexpr unsigned char copiar(char (&destino)[N], std::string_view espacios,
-                               std::string_view texto)
+constexpr unsigned char copiar(char (&destino)[N], std::string_view texto)
 {
-    if (espacios.size() + texto.size() > N)
-        throw std::logic_error("palabras fuera de medida");
-    std::size_t i = 0;
-    for (char c : espacios)
-        destino[i++] = c;
-    for (char c : texto)
-        destino[i++] = c;
-    return static_cast<unsigned char>(i);
+    Texto<N> t;
+    t += texto;
+    for (std::size_t i = 0; i < t.largo; ++i)
+        destino[i] = t.datos[i];
+    return static_cast<unsigned char>(t.largo);
 }
 
-constexpr PiezaGrupo pieza_grupo(std::string_view palabras)
+// 0 to 99 with no spaces around them: "veinti" + "cinco", but English 16 to
+// 19 put the units first ("six" + "teen").
+constexpr Texto<30> decenas(unsigned v, const Palabras &p)
+{
+    Texto<30> r;
+    if (v <= 15)
+        return r += p.unidades[v];
+    const std::string_view unidad = p.unidades[v % 10];
+    const std::string_view decena = v % 10 == 0 ? p.decenas[v / 10] : p.decenas_enlace[v / 10];
+    if (p.unidades_antes_de_enlace_bajo_veinte && v < 20)
+        return (r += unidad) += decena;
+    return (r += decena) += unidad;
+}
+
+// A group of one or two digits (tres false) or of three, value v; "000"
+// and the like are never written.
+constexpr PiezaGrupo pieza_grupo(unsigned v, bool tres, const Palabras &p)
 {
     PiezaGrupo r{};
-    if (palabras.empty())
-        return r; // "000": never written
-    const Extremos e = extremos(palabras);
-    // The writer relies on at most one space after the words (see Escritor).
-    if (e.despues > 1)
-        throw std::logic_error("grupo con dos espacios detras");
-    r.largo = copiar(r.texto, std::string_view("  ", (e.antes + 1) / 2), e.cuerpo);
-    r.despues = static_cast<unsigned char>(e.despues);
+    if (v == 0)
+        return r;
+    Texto<30> t;
+    const unsigned centena = v / 100;
+    const unsigned resto = v % 100;
+    if (tres)
+        t += " ";
+    if (centena != 0) {
+        // A group of exactly one hundred is "Cien", capital C included, in
+        // the language whose 1 is "un".
+        t += centena == 1 && resto == 0 && p.unidades[1] == "un" ? "Cien" : p.centenas[centena];
+        if (resto != 0)
+            t += " ";
+    }
+    t += decenas(resto, p).vista();
+    r.largo = copiar(r.texto, t.vista());
+    // A group ending in "00" keeps the space that stood after its hundreds.
+    r.despues = tres && resto == 0 ? 1 : 0;
     return r;
 }
 
 constexpr PiezaFraccion pieza_fraccion(std::string_view palabra)
 {
     PiezaFraccion r{};
-    const Extremos e = extremos(palabra);
-    if (e.antes > 2 || e.despues != 0)
+    const std::size_t antes = palabra.find_first_not_of(' ');
+    if (antes > 2 || palabra.find(' ', antes) != std::string_view::npos)
         throw std::logic_error("palabra de fraccion fuera de medida");
-    r.largo = copiar(r.texto, {}, e.cuerpo);
-    r.antes = static_cast<unsigned char>(e.antes);
+    r.largo = copiar(r.texto, palabra.substr(antes));
+    r.antes = static_cast<unsigned char>(antes);
     return r;
 }
 
 constexpr PiezaEscala pieza_escala(std::string_view palabra)
 {
     PiezaEscala r{};
-    r.largo = copiar(r.texto, {}, palabra);
+    r.largo = copiar(r.texto, palabra);
     r.espacio = palabra.empty() ? 0 : 1;
     r.retener = palabra.empty() ? 0xFF : 0;
     return r;
 }
 
-// Every group of one language, precomputed from the text operations.
+// Every group of one language, precomputed.
 struct Piezas
 {
     // "000" to "999", then "0" to "99" as groups of one or two digits.
@@ -132,11 +189,9 @@ constexpr Piezas construir_piezas(const Palabras &p)
 {
     Piezas r{};
     for (unsigned v = 0; v < 1000; ++v) {
-        const char digitos[3] = {char('0' + v / 100), char('0' + v / 10 % 10), char('0' + v % 10)};
-        r.grupos[v] = pieza_grupo(grupo_a_letras(std::string_view(digitos, 3), p).vista());
+        r.grupos[v] = pieza_grupo(v, true, p);
         if (v < 100)
-            r.grupos[cortos + v]
-                = pieza_grupo(grupo_a_letras(std::string_view(digitos + 1, 2), p).vista());
+            r.grupos[cortos + v] = pieza_grupo(v, false, p);
     }
     for (std::size_t f = 0; f < r.fracciones.size(); ++f)
         r.fracciones[f] = pieza_fraccion(p.fracciones[f]);
@@ -194,12 +249,6 @@ struct Escritor
     }
 };
 
-// At most 7 groups with their scale words in each part, a fraction word, the
-// joining words and the spaces held back.
-static_assert(2 * 7 * (sizeof(PiezaGrupo) + 1 + sizeof(PiezaEscala)) + 2 + sizeof(PiezaFraccion)
-                  + 16 + 2
-              <= capacidad_letras);
-
 // The joining words. Those that end the words when there is no fraction are
 // the start of those that come before a fraction (" unidades" and
 // " unidades con "), so the longer ones are always written and cut if need be.
@@ -224,6 +273,39 @@ constexpr Union unir(std::string_view con_fraccion, std::string_view sin_fraccio
 
 constexpr Union union_es = unir(" unidades con ", " unidades");
 constexpr Union union_en = unir(" units with ", " units");
+
+// The longest words a part can give: every slot with its longest group and
+// its scale word, and the space held back at the end.
+constexpr std::size_t parte_mas_larga(const Piezas &piezas)
+{
+    std::size_t grupo = 0;
+    for (const PiezaGrupo &g : piezas.grupos)
+        grupo = g.largo > grupo ? g.largo : grupo;
+    std::size_t r = 1;
+    for (std::size_t s = ranura_unidades; s <= std::size_t(ranura_mayor); ++s)
+        r += grupo + piezas.escalas[s].espacio + piezas.escalas[s].largo;
+    return r;
+}
+
+// The longest words any figures can give: two parts, the joining words and
+// the longest fraction word with its spaces.
+constexpr std::size_t letras_mas_largas(const Piezas &piezas, const Union &u)
+{
+    std::size_t fraccion = 0;
+    for (const PiezaFraccion &f : piezas.fracciones)
+        fraccion = f.largo > fraccion ? f.largo : fraccion;
+    return 2 * parte_mas_larga(piezas) + u.con_fraccion + 2 + fraccion;
+}
+
+static_assert(letras_mas_largas(piezas_es, union_es) <= capacidad_letras);
+static_assert(letras_mas_largas(piezas_en, union_en) <= capacidad_letras);
+
+// The writer's own room: the longest words and one whole record copied at
+// their end.
+constexpr std::size_t capacidad_trabajo = capacidad_letras + sizeof(PiezaGrupo);
+static_assert(sizeof(PiezaGrupo) >= sizeof(PiezaEscala)
+              && sizeof(PiezaGrupo) >= sizeof(PiezaFraccion)
+              && sizeof(PiezaGrupo) >= sizeof(Union::texto));
 
 // Bit 7 of each byte of x set where the byte is not a digit: a digit less
 // '0' is 0 to 9, and adding 0x76 to the low seven bits of any other byte
@@ -303,7 +385,9 @@ std::size_t buscar_coma(std::string_view cifras)
     return donde;
 }
 
-std::size_t escribir_letras(std::string_view cifras, char *letras, const Union &u)
+// Writes the words into the writer's own room, which has capacidad_trabajo
+// bytes, and returns their length.
+std::size_t escribir_en(std::string_view cifras, char *letras, const Union &u)
 {
     const std::size_t coma = buscar_coma(cifras);
     const std::string_view entero = cifras.substr(0, coma);
@@ -330,10 +414,20 @@ std::size_t escribir_letras(std::string_view cifras, char *letras, const Union &
                                   : std::size_t(escritor.p - letras);
 }
 
+// Copies only the words out of the writer's room, so the caller's text gets
+// nothing past them.
+std::size_t escribir_letras(std::string_view cifras, char *letras, const Union &u)
+{
+    char trabajo[capacidad_trabajo];
+    const std::size_t largo = escribir_en(cifras, trabajo, u);
+    std::memcpy(letras, trabajo, largo);
+    return largo;
+}
+
 void numero_a_letras(std::string &cifras, const Union &u)
 {
-    char letras[capacidad_letras];
-    cifras.assign(letras, escribir_letras(cifras, letras, u));
+    char trabajo[capacidad_trabajo];
+    cifras.assign(trabajo, escribir_en(cifras, trabajo, u));
 }
 
 } // namespace

@@ -32,12 +32,13 @@ void cargar_tablas();
 void numero_a_letras_es(std::string &cifras);
 void numero_a_letras_en(std::string &cifras);
 
-// Room a caller gives the fast form: the longest words any figures can give
-// plus the bytes the writer may scribble past their end.
-inline constexpr std::size_t capacidad_letras = 1024;
+// Room for the longest words any figures can give (checked where the word
+// tables are built).
+inline constexpr std::size_t capacidad_letras = 640;
 
-// Fast form for bulk use: writes the words into letras, which must have room
-// for capacidad_letras bytes, and returns their length. Allocates nothing.
+// Fast form for bulk use: writes the words into letras and returns their
+// length. It writes those bytes and nothing past them, so letras needs room
+// for the words only, at most capacidad_letras bytes. Allocates nothing.
 // Safe to call from several threads at once while idioma does not change.
 std::size_t escribir_letras_es(std::string_view cifras, char *letras);
 std::size_t escribir_letras_en(std::string_view cifras, char *letras);

@@ -1,6 +1,7 @@
 #include "shell/aplicacion.h"
 
 #include "core/dialogos.h"
+#include "core/fuentes_diseno.h"
 #include "core/reloj.h"
 #include "core/tdmcore.h"
 #include "game/tfjuego.h"
@@ -9,7 +10,6 @@
 #include "shell/copias_temporales.h"
 #include "shell/error_perfil.h"
 #include "shell/fnal.h"
-#include "shell/fuentes_diseno.h"
 #include "shell/instancia_unica.h"
 #include "shell/medicion_arranque.h"
 

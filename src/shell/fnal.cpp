@@ -2,9 +2,9 @@
 
 #include "core/ajustes.h"
 #include "core/dialogos.h"
+#include "core/fuentes_diseno.h"
 #include "game/tfjuego.h"
 #include "report/enlaces.h"
-#include "shell/fuentes_diseno.h"
 #include "shell/textos_interfaz.h"
 #include "ui_fnal.h"
 

@@ -1,5 +1,7 @@
 #include "shell/moneda_giratoria.h"
 
+#include "core/fuentes_diseno.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -59,7 +61,7 @@ void MonedaGiratoria::paintEvent(QPaintEvent *)
     p.drawEllipse(moneda);
 
     if (ancho > lado / 4) {
-        QFont letra(QStringLiteral("DejaVu Sans"));
+        QFont letra(familia_diseno(FuenteDiseno::Verdana));
         letra.setPixelSize(qMax(1, int(lado * 0.55)));
         letra.setBold(true);
         p.setFont(letra);

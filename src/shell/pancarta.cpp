@@ -1,5 +1,7 @@
 #include "shell/pancarta.h"
 
+#include "core/fuentes_diseno.h"
+
 #include <QFontInfo>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -40,13 +42,12 @@ void Pancarta::paintEvent(QPaintEvent *)
     fondo.setColorAt(1, QColor(40, 170, 90));
     p.fillPath(contorno, fondo);
 
-    // The design's Verdana is drawn with DejaVu Sans, asked for directly (see
-    // instalar_fuentes_alternativas). Every text is drawn with one bold font
-    // scaled to its size: each distinct font costs a font engine and a
-    // fontconfig match at the first paint, while a scaled one only renders its
-    // glyphs at the scale asked. That font is the result label's, so the
+    // The design's Verdana, or the stand-in the form names for it. Every
+    // text is drawn with one bold font scaled to its size: each distinct font
+    // costs a font engine and a fontconfig match at the first paint, while a
+    // scaled one only renders its glyphs at the scale asked. That font is the result label's, so the
     // window loads it once.
-    QFont fuente(QStringLiteral("DejaVu Sans"), 25);
+    QFont fuente(familia_diseno(FuenteDiseno::Verdana), 25);
     fuente.setBold(true);
     p.setFont(fuente);
     const qreal pixeles_fuente = QFontInfo(p.font()).pixelSize();

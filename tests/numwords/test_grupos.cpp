@@ -1,11 +1,13 @@
-#include "numwords/grupos.h"
+#include "referencia.h"
 
 #include <QTest>
 
 #include <functional>
 #include <string_view>
 
-using namespace numwords;
+using numwords::ErrorCifras;
+using numwords::Idioma;
+using numwords::idioma;
 
 namespace {
 
@@ -23,8 +25,9 @@ QStringList en_los_dos(const std::function<std::string()> &operacion)
 
 } // namespace
 
-// The text operations of the engine: groups, whole parts, fractions and the
-// collapse of doubled spaces, each with its spaces exactly as they fall.
+// The step-by-step reference the engine is compared with: groups, whole
+// parts, fractions and the collapse of doubled spaces, each with its spaces
+// exactly as they fall.
 class TestGrupos : public QObject
 {
     Q_OBJECT
@@ -68,7 +71,7 @@ private slots:
     {
         QFETCH(QString, cifras);
         QFETCH(QStringList, letras);
-        QCOMPARE(en_los_dos([&] { return numwords::grupo_a_letras(cifras.toStdString()); }),
+        QCOMPARE(en_los_dos([&] { return referencia::grupo_a_letras(cifras.toStdString()); }),
                  letras);
     }
 
@@ -93,7 +96,9 @@ private slots:
         QFETCH(QString, cifras);
         QFETCH(int, ranura);
         QFETCH(QStringList, letras);
-        QCOMPARE(en_los_dos([&] { return grupo_con_escala(cifras.toStdString(), ranura); }),
+        QCOMPARE(en_los_dos([&] {
+                     return referencia::grupo_con_escala(cifras.toStdString(), ranura);
+                 }),
                  letras);
     }
 
@@ -143,7 +148,7 @@ private slots:
     {
         QFETCH(QString, cifras);
         QFETCH(QStringList, letras);
-        QCOMPARE(en_los_dos([&] { return numwords::entero_a_letras(cifras.toStdString()); }),
+        QCOMPARE(en_los_dos([&] { return referencia::entero_a_letras(cifras.toStdString()); }),
                  letras);
     }
 
@@ -182,7 +187,7 @@ private slots:
     {
         QFETCH(QString, cifras);
         QFETCH(QStringList, letras);
-        QCOMPARE(en_los_dos([&] { return numwords::decimales_a_letras(cifras.toStdString()); }),
+        QCOMPARE(en_los_dos([&] { return referencia::decimales_a_letras(cifras.toStdString()); }),
                  letras);
     }
 
@@ -209,7 +214,7 @@ private slots:
     {
         QFETCH(QString, texto);
         QFETCH(QString, colapsado);
-        QCOMPARE(QString::fromStdString(numwords::colapsar_espacios(texto.toStdString())),
+        QCOMPARE(QString::fromStdString(referencia::colapsar_espacios(texto.toStdString())),
                  colapsado);
     }
 
@@ -223,7 +228,7 @@ private slots:
     void digitos_invalidos()
     {
         QFETCH(QString, cifras);
-        QVERIFY_THROWS_EXCEPTION(ErrorCifras, numwords::grupo_a_letras(cifras.toStdString()));
+        QVERIFY_THROWS_EXCEPTION(ErrorCifras, referencia::grupo_a_letras(cifras.toStdString()));
     }
 };
 

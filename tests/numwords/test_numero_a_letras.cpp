@@ -1,9 +1,12 @@
-#include "numwords/grupos.h"
 #include "numwords/numero_a_letras.h"
+#include "quiz/ordenes_magnitud.h"
+#include "referencia.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -17,12 +20,10 @@ struct Conversion
     Idioma tablas;
     void (*en_sitio)(std::string &);
     std::size_t (*rapida)(std::string_view, char *);
-    std::string_view con_fraccion;
-    std::string_view sin_fraccion;
 };
 const Conversion conversiones[] = {
-    {Idioma::ES, numero_a_letras_es, escribir_letras_es, " unidades con ", " unidades"},
-    {Idioma::EN, numero_a_letras_en, escribir_letras_en, " units with ", " units"},
+    {Idioma::ES, numero_a_letras_es, escribir_letras_es},
+    {Idioma::EN, numero_a_letras_en, escribir_letras_en},
 };
 
 // The complete conversion in both languages through the in-out interface.
@@ -39,25 +40,50 @@ QStringList en_los_dos(const QString &cifras)
     return r;
 }
 
-// The complete conversion assembled step by step from the text operations:
-// what the fast writer must give.
-std::string referencia(std::string_view cifras, const Conversion &c)
+// The engine's fast form into a text of exactly the size of its words, with
+// guard bytes after it that must stay as they were. Under the address
+// sanitizer the words go to a heap block of exactly their size, so a byte
+// written past them stops the test.
+std::string rapida(std::string_view cifras, const Conversion &c, std::size_t largo_esperado)
 {
-    const std::size_t coma = cifras.find(',');
-    const std::string entero = colapsar_espacios(entero_a_letras(cifras.substr(0, coma)));
-    const std::string fraccion
-        = coma == std::string_view::npos
-              ? std::string()
-              : colapsar_espacios(decimales_a_letras(cifras.substr(coma + 1)));
-    if (fraccion.empty())
-        return entero + std::string(c.sin_fraccion);
-    return entero + std::string(c.con_fraccion) + fraccion;
+    constexpr std::size_t guarda = 64;
+    std::string letras(largo_esperado + guarda, '\x7f');
+    const std::size_t largo = c.rapida(cifras, letras.data());
+    if (largo != largo_esperado)
+        return std::string(letras.data(), std::min(largo, letras.size())) + " [length "
+               + std::to_string(largo) + "]";
+    if (letras.find_first_not_of('\x7f', largo) != std::string::npos)
+        return letras.substr(0, largo) + " [wrote past its words]";
+    const std::unique_ptr<char[]> justo(new char[largo ? largo : 1]);
+    c.rapida(cifras, justo.get());
+    return std::string(justo.get(), largo);
 }
 
 std::string rapida(std::string_view cifras, const Conversion &c)
 {
     char letras[capacidad_letras];
     return std::string(letras, c.rapida(cifras, letras));
+}
+
+// Figures drawn as the quiz draws them, every order of magnitude in turn.
+std::vector<std::string> como_el_sorteo(std::mt19937 &azar, int cuantas)
+{
+    const auto digitos = [&](std::string &f, int min, int max) {
+        for (int n = std::uniform_int_distribution<int>(min, max)(azar); n > 0; --n)
+            f += char('0' + azar() % 10);
+    };
+    std::vector<std::string> r;
+    for (int i = 0; i < cuantas; ++i) {
+        const OrdenMagnitud &orden = ordenes_magnitud[std::size_t(i) % ordenes_magnitud.size()];
+        std::string f;
+        digitos(f, orden.cifras_enteras_min, orden.cifras_enteras_max);
+        if (*orden.inicio_decimal) {
+            f += orden.inicio_decimal;
+            digitos(f, orden.cifras_decimales_min, orden.cifras_decimales_max);
+        }
+        r.push_back(f);
+    }
+    return r;
 }
 
 std::string digitos_al_azar(std::mt19937 &azar, int hasta)
@@ -270,12 +296,14 @@ private slots:
         QCOMPARE(fallos, QStringList());
     }
 
-    // Every group value in each place, and random figures of every length,
-    // with and without fractions: the fast writer gives what the text
-    // operations and the collapse give.
+    // The engine against the step-by-step reference: every group value in
+    // each place, the longest words, figures drawn like the quiz draws them
+    // for every order of magnitude, and random digits of every length with
+    // and without fractions, in both languages. Each conversion writes exactly
+    // its words and nothing past them.
     void rapida_como_referencia()
     {
-        std::vector<std::string> figuras;
+        std::vector<std::string> figuras{"", ",", "0", "00,000", "5,", ",5", "1,0"};
         for (int v = 0; v < 1000; ++v) {
             const std::string g = std::to_string(v);
             const std::string g3 = std::string(3 - g.size(), '0') + g;
@@ -284,14 +312,21 @@ private slots:
                 figuras.push_back(f);
         }
         // The longest words every group can give, in both parts.
-        for (const std::string_view g : {"777", "454", "373", "999"}) {
+        for (const std::string_view g : {"777", "454", "373", "999", "878", "797"}) {
             std::string f;
             for (int i = 0; i < 7; ++i)
                 f += g;
             figuras.push_back(f + ',' + f);
             figuras.push_back(f + ',' + f.substr(3));
+            figuras.push_back(f + ',' + f.substr(6) + "1");
         }
+        // Every length of whole part and fraction around the 21 digits read.
+        for (std::size_t entero = 0; entero <= 23; ++entero)
+            for (std::size_t fraccion = 0; fraccion <= 23; ++fraccion)
+                figuras.push_back(std::string(entero, '1') + ',' + std::string(fraccion, '9'));
         std::mt19937 azar(20240607);
+        for (const std::string &f : como_el_sorteo(azar, 14000))
+            figuras.push_back(f);
         for (int i = 0; i < 30000; ++i) {
             std::string f = digitos_al_azar(azar, 24);
             if (azar() % 4 != 0)
@@ -302,9 +337,11 @@ private slots:
         for (const Conversion &c : conversiones) {
             idioma = c.tablas;
             for (const std::string &f : figuras) {
-                if (rapida(f, c) != referencia(f, c) && diferencias.size() < 10)
-                    diferencias << QString::fromStdString(f + " -> \"" + rapida(f, c) + "\" not \""
-                                                          + referencia(f, c) + '"');
+                const std::string esperada = referencia::numero_a_letras(f);
+                const std::string escrita = rapida(f, c, esperada.size());
+                if (escrita != esperada && diferencias.size() < 10)
+                    diferencias << QString::fromStdString(f + " -> \"" + escrita + "\" not \""
+                                                          + esperada + '"');
             }
         }
         idioma = Idioma::ES;
