@@ -7,6 +7,7 @@
 #include "shell/fnal.h"
 #include "shell/fuentes_diseno.h"
 #include "shell/medicion_arranque.h"
+#include "shell/version.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,6 +46,9 @@ void iniciar_aplicacion()
 {
     QApplication::setApplicationName(titulo);
     QApplication::setApplicationDisplayName(titulo);
+    QApplication::setApplicationVersion(version_programa());
+    // Ties the window to its menu entry, and so to its icon, on Wayland and X11.
+    QGuiApplication::setDesktopFileName(id_aplicacion());
     aplicar_estilo(estilo_visual);
     instalar_fuentes_alternativas();
     numwords::cargar_tablas();
