@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program needs at run time that no library pulls in: the free fonts
 # that stand in for the design's (shell/fuentes_diseno.cpp), the trusted roots
 # that mail checks the server against, and Qt's platform plugins (X11 and
-# offscreen come with libqt6gui6; Wayland is recommended).
+# offscreen come with libqt6gui6, which the libraries pull in; Wayland is
+# recommended).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-dejavu-extra, fonts-lato, ca-certificates, libqt6gui6, qt6-qpa-plugins")
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-lato, ca-certificates, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
