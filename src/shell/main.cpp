@@ -22,9 +22,17 @@ void leer_linea_de_ordenes(int argc, char *argv[])
     opciones.setApplicationDescription(
         QStringLiteral("Cifrabel writes a random number in Spanish or English words; the pupil\n"
                        "types it in figures. Start it without arguments to open its window."));
-    opciones.addHelpOption();
+    // Our own help option: Qt's adds --help-all, which lists Qt's options
+    // that this window does not take.
+    const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Displays this help."));
+    opciones.addOption(ayuda);
     opciones.addVersionOption();
     opciones.process(linea);
+    if (opciones.isSet(ayuda)) {
+        std::fputs(qUtf8Printable(opciones.helpText()), stdout);
+        std::exit(0);
+    }
     if (!opciones.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "cifrabel: unexpected argument '%s' (try --help)\n",
                      qUtf8Printable(opciones.positionalArguments().constFirst()));
