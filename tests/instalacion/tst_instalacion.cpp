@@ -69,6 +69,11 @@ TstInstalacion::Salida TstInstalacion::ejecutar(const QString &programa, const Q
 void TstInstalacion::initTestCase()
 {
     QVERIFY(destino.isValid());
+    // What a run that crashed left aside comes back before installing.
+    modulos_build = QStringLiteral(CARPETA_BUILD "/" MODULOS_DIR);
+    modulos_fuera = modulos_build + QStringLiteral(".fuera");
+    if (!QDir(modulos_build).exists())
+        QDir().rename(modulos_fuera, modulos_build);
     QProcess instalar;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("DESTDIR"), destino.path());
@@ -86,8 +91,6 @@ void TstInstalacion::initTestCase()
     QVERIFY(QFile::setPermissions(ayudante, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     // Out of reach: what the programs would find in the build tree.
-    modulos_build = QStringLiteral(CARPETA_BUILD "/" MODULOS_DIR);
-    modulos_fuera = modulos_build + QStringLiteral(".fuera");
     QDir(modulos_fuera).removeRecursively();
     QVERIFY(QDir().rename(modulos_build, modulos_fuera));
 
