@@ -1,6 +1,7 @@
 #include "core/ajustes.h"
 
 #include "core/llavero.h"
+#include "core/modulos.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -78,7 +79,7 @@ bool llavero_inalcanzable = false;
 FuncionLlavero funcion_llavero()
 {
     static const FuncionLlavero funcion = [] {
-        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_LLAVERO));
+        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_LLAVERO));
         const auto encontrada =
             reinterpret_cast<FuncionLlavero>(modulo.resolve(nombre_funcion_llavero));
         if (!encontrada)

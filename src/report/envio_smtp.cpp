@@ -1,5 +1,6 @@
 #include "report/envio_smtp.h"
 
+#include "core/modulos.h"
 #include "report/transporte_smtp.h"
 
 #include <QLibrary>
@@ -98,7 +99,7 @@ QByteArray lista_encabezado(const QList<Direccion> &lista)
 FuncionEnvioSmtp funcion_de_envio()
 {
     static const FuncionEnvioSmtp funcion = [] {
-        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_SMTP));
+        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_SMTP));
         const auto encontrada =
             reinterpret_cast<FuncionEnvioSmtp>(modulo.resolve(nombre_funcion_envio_smtp));
         if (!encontrada)

@@ -2,6 +2,7 @@
 
 #include "core/ajustes.h"
 #include "core/dialogos.h"
+#include "core/modulos.h"
 #include "report/subida_resultados.h"
 #include "ui_tfregistrointernet.h"
 
@@ -39,7 +40,7 @@ void separar_host_puerto(const QString &texto, QString &host, quint16 &puerto)
 FuncionCrearConexion funcion_crear_conexion()
 {
     static const FuncionCrearConexion funcion = [] {
-        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_CONEXION));
+        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_CONEXION));
         const auto encontrada = reinterpret_cast<FuncionCrearConexion>(
             modulo.resolve(nombre_funcion_crear_conexion));
         if (!encontrada)

@@ -12,6 +12,7 @@
 #include "shell/fnal.h"
 #include "shell/instancia_unica.h"
 #include "shell/medicion_arranque.h"
+#include "shell/version.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,6 +75,9 @@ void iniciar_aplicacion()
 {
     QApplication::setApplicationName(titulo);
     QApplication::setApplicationDisplayName(titulo);
+    QApplication::setApplicationVersion(version_programa());
+    // Ties the window to its menu entry, and so to its icon, on Wayland and X11.
+    QGuiApplication::setDesktopFileName(id_aplicacion());
     const QDateTime inicio = ahora();
     if (!tomar_candado())
         return;

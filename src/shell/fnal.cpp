@@ -6,6 +6,7 @@
 #include "game/tfjuego.h"
 #include "report/enlaces.h"
 #include "shell/textos_interfaz.h"
+#include "shell/version.h"
 #include "ui_fnal.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,7 @@ TFnal::TFnal(QWidget *parent)
     Tverificacion = crear_temporizador(this, "Tverificacion", 1000, false);
     tspan1 = crear_temporizador(this, "tspan1", 5000, true);
 
+    ui->lversion->setText(texto_version(numwords::Idioma::ES));
     escribir_textos_accesibles(numwords::Idioma::ES);
     // A tab's captions are sized when the tab is shown, so that start-up
     // measures only the texts of the first one.
@@ -262,6 +264,7 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
             ui->PC1->setTabText(pestana, rotulo);
         }
     }
+    ui->lversion->setText(texto_version(idioma));
     escribir_textos_accesibles(idioma);
     ajustar_etiquetas(this);
 }

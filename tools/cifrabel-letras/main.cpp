@@ -28,6 +28,7 @@ constexpr std::string_view ayuda
       "\n"
       "  --lang es|en  the language of the words (default: es)\n"
       "  --help        shows this help\n"
+      "  --version     shows the version\n"
       "\n"
       "A line that is not a number in figures gets an empty output line and a\n"
       "message \"cifrabel-letras: line N: reason\" on standard error.\n"
@@ -183,6 +184,11 @@ int main(int argc, char **argv)
         }
         if (arg == "--help" || arg == "-h") {
             std::fwrite(ayuda.data(), 1, ayuda.size(), stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            const std::string version = std::string(nombre) + ' ' + CIFRABEL_VERSION + '\n';
+            std::fwrite(version.data(), 1, version.size(), stdout);
             return 0;
         }
         if (arg == "--lang" || arg.starts_with("--lang=")) {

@@ -1,0 +1,28 @@
+# The Debian package: cpack -G DEB in a build folder makes
+# cifrabel_<version>_<arch>.deb (scripts/paquete.sh does it all).
+set(CPACK_PACKAGE_NAME cifrabel)
+set(CPACK_PACKAGE_VENDOR "Cifrabel developers")
+set(CPACK_PACKAGE_CONTACT "Cifrabel developers <desarrollo@cifrabel.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for reading numbers written in words")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Cifrabel writes a random number in Spanish (long scale) or English (short
+scale) words, and the pupil types the same number in figures. It judges,
+times and counts the answers, offers fourteen orders of magnitude and an
+economy game, and mails a report of the results at the end of a session.
+.
+The package also holds cifrabel-letras, which writes numbers given in
+figures out in words from the command line.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program needs at run time that no library pulls in: the free fonts
+# that stand in for the design's (shell/fuentes_diseno.cpp), the trusted roots
+# that mail checks the server against, and Qt's platform plugins (X11 and
+# offscreen come with libqt6gui6, which the libraries pull in; Wayland is
+# recommended).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-lato, ca-certificates, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)
