@@ -3,6 +3,7 @@
 #include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "game/tfjuego.h"
+#include "quiz/sesion.h"
 #include "report/enlaces.h"
 #include "shell/fuentes_diseno.h"
 #include "shell/textos_interfaz.h"
@@ -15,23 +16,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
 // Design place of the window on a 120 dpi screen, scaled to 96 dpi.
 constexpr QPoint posicion_diseno(299, 101);
 constexpr QSize tamano_cliente(832, 598);
-
-QTimer *crear_temporizador(QObject *dueno, const char *nombre, int intervalo, bool activo)
-{
-    auto *temporizador = new QTimer(dueno);
-    temporizador->setObjectName(QLatin1String(nombre));
-    temporizador->setInterval(intervalo);
-    if (activo)
-        temporizador->start();
-    return temporizador;
-}
 
 } // namespace
 
@@ -69,9 +59,7 @@ TFnal::TFnal(QWidget *parent)
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);
 
-    TRespuesta = crear_temporizador(this, "TRespuesta", 10000, false);
-    Tverificacion = crear_temporizador(this, "Tverificacion", 1000, false);
-    tspan1 = crear_temporizador(this, "tspan1", 5000, true);
+    conectar_sesion();
 
     escribir_textos_accesibles(numwords::Idioma::ES);
     // A tab's captions are sized when the tab is shown, so that start-up
@@ -106,10 +94,6 @@ void TFnal::conectar_controles()
     connect(ui->JvHTLabel1, &EtiquetaEnlace::pulsada, this, &TFnal::JvHTLabel1Click);
     connect(ui->edUsuario, &QLineEdit::textChanged, this, &TFnal::edUsuarioChange);
 
-    connect(TRespuesta, &QTimer::timeout, this, &TFnal::TRespuestaTimer);
-    connect(Tverificacion, &QTimer::timeout, this, &TFnal::TverificacionTimer);
-    connect(tspan1, &QTimer::timeout, this, &TFnal::tspan1Timer);
-
     // Key releases reach the handlers through eventFilter().
     for (QLineEdit *campo : {ui->eProd, ui->edColegio, ui->edCurso, ui->Eddocente,
                              ui->EdRepresentante, ui->edTwitter, ui->edUsuario})
@@ -121,7 +105,7 @@ bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
     // The Enter that closes the teaching message box is pressed in the box
     // and released in eProd; only a release whose press went to eProd judges.
     if (objeto == ui->eProd) {
-        if (evento->type() == QEvent::KeyPress && sesion_iniciada) {
+        if (evento->type() == QEvent::KeyPress && m_sesion->sesion_iniciada()) {
             const int tecla = static_cast<QKeyEvent *>(evento)->key();
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
                 m_enter_pulsado = true;
@@ -154,6 +138,7 @@ bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
 void TFnal::fijar_juego(TFjuego *juego)
 {
     m_juego = juego;
+    m_sesion->fijar_motor(juego ? &juego->motor() : nullptr);
 }
 
 TFjuego *TFnal::juego() const

@@ -9,21 +9,9 @@
 #include "shell/registro_perfil.h"
 #include "ui_fnal.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include <utility>
-
-namespace {
-
-// The game window's labels in the order of claves_perfil::juego().
-QList<QLabel *> etiquetas_juego(const TFjuego &juego)
-{
-    const TFjuego::EtiquetasJuego &e = juego.etiquetas();
-    return {e.vm, e.lc, e.lg, e.lpa, e.le, e.lpe, e.lt, e.lr, e.lstatus};
-}
-
-} // namespace
 
 void TFnal::preparar_perfil()
 {
@@ -63,18 +51,19 @@ void TFnal::repartir_perfil()
     ui->EdRepresentante->setText(m_perfil->leer(claves_perfil::representante));
     if (!m_juego)
         return;
-    const QList<QLabel *> etiquetas = etiquetas_juego(*m_juego);
-    for (qsizetype i = 0; i < etiquetas.size(); ++i)
-        etiquetas.at(i)->setText(m_perfil->leer(claves_perfil::juego().at(i)));
+    QStringList textos;
+    for (const auto &clave : claves_perfil::juego())
+        textos << m_perfil->leer(clave);
+    m_juego->motor().fijar_textos(TextosJuego::de_orden(textos));
 }
 
 void TFnal::recoger_cifras_juego()
 {
     if (!m_juego)
         return;
-    const QList<QLabel *> etiquetas = etiquetas_juego(*m_juego);
-    for (qsizetype i = 0; i < etiquetas.size(); ++i)
-        m_perfil->escribir(claves_perfil::juego().at(i), etiquetas.at(i)->text());
+    const QStringList textos = m_juego->motor().textos().en_orden();
+    for (qsizetype i = 0; i < textos.size(); ++i)
+        m_perfil->escribir(claves_perfil::juego().at(i), textos.at(i));
 }
 
 void TFnal::cargar_perfil_general()

@@ -7,6 +7,7 @@
 #include "report/enlaces.h"
 #include "report/reportes_correo.h"
 #include "report/subida_resultados.h"
+#include "quiz/sesion.h"
 #include "ui_fnal.h"
 
 DatosReporte TFnal::datos_reporte() const
@@ -21,21 +22,24 @@ DatosReporte TFnal::datos_reporte() const
     d.twitter = ui->edTwitter->text();
     d.codigo = ui->lrep->text();
     d.orden_magnitud = elemento_cifras(indice_cifras());
-    d.correctas = ui->lPC->text();
-    d.erradas = ui->lPE->text();
-    d.precision = ui->lP->text();
-    for (int i = 0; i < ui->clbacertados->count(); ++i)
-        d.lista << ui->clbacertados->item(i)->text();
+    const ResumenSesion resumen = m_sesion->resumen();
+    d.correctas = QString::number(resumen.aciertos);
+    d.erradas = QString::number(resumen.errados);
+    d.precision = resumen.precision;
+    d.lista = resumen.lista;
     d.comentario = ui->edComentario->toPlainText();
-    d.llt = ui->llt->text();
-    d.ltp = ui->ltp->text();
-    d.puntuacion = ui->lpuntuacion->text();
-    d.tiempo = ui->ttr->text();
+    // Counters of letters and key presses the window never moves.
+    d.llt = QStringLiteral("0");
+    d.ltp = QStringLiteral("0");
+    d.puntuacion = resumen.puntuacion;
+    d.tiempo = resumen.tiempo;
     return d;
 }
 
 void TFnal::enviar_correo_reporte()
 {
+    // No number times out while the keyring or the mail server is waited on.
+    const Sesion::Pausa pausa(*m_sesion);
     // The window is read before the keyring is asked for the password.
     const DatosReporte datos = datos_reporte();
     enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
@@ -49,6 +53,7 @@ void TFnal::btnMailClick()
 void TFnal::bttwitterClick()
 {
     proteger(this, [&] {
+        const Sesion::Pausa pausa(*m_sesion);
         const DatosReporte datos = datos_reporte();
         enviar_reporte_tuit(datos, Ajustes::cargar_con_claves(), this);
     });
@@ -57,6 +62,7 @@ void TFnal::bttwitterClick()
 void TFnal::btReportarClick()
 {
     proteger(this, [&] {
+        const Sesion::Pausa pausa(*m_sesion);
         PasosSubida pasos;
         pasos.habilitar_boton = [this](bool habilitado) { ui->btReportar->setEnabled(habilitado); };
         // The report mail reads the window when it runs, after the request.

@@ -1,7 +1,9 @@
 #include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "core/reloj.h"
+#include "core/temporizador.h"
 #include "game/tfjuego.h"
+#include "quiz/sesion.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/clave_usuario.h"
 #include "shell/fnal.h"
@@ -15,8 +17,6 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 
 #include <memory>
 
@@ -71,6 +71,7 @@ private:
         return m;
     }
 
+    std::unique_ptr<TiempoManual> m_tiempo;
     std::unique_ptr<TFjuego> m_juego;
     std::unique_ptr<TFnal> m_fnal;
     // The numbers the draw takes, in order; once used up every count is the
@@ -93,10 +94,10 @@ QString palabras(const QString &cifras, Idioma idioma)
     return QString::fromStdString(texto);
 }
 
-QString estado(const QTimer *temporizador)
+QString estado(const Temporizador &temporizador)
 {
-    return temporizador->isActive() ? QStringLiteral("on %1").arg(temporizador->interval())
-                                    : QStringLiteral("off");
+    return temporizador.isActive() ? QStringLiteral("on %1").arg(temporizador.interval())
+                                   : QStringLiteral("off");
 }
 
 void tecla(QWidget *destino, QEvent::Type tipo, int codigo, bool repetida = false)
@@ -122,6 +123,8 @@ void TestSesionVentana::init()
     m_ahora = QDateTime(QDate(2024, 5, 6), QTime(10, 0));
     m_mensajes.clear();
     m_numeros.clear();
+    m_tiempo = std::make_unique<TiempoManual>(m_ahora);
+    fijar_fabrica_temporizadores(m_tiempo->fabrica());
     m_fnal = std::make_unique<TFnal>();
     m_juego = std::make_unique<TFjuego>();
     m_fnal->fijar_juego(m_juego.get());
@@ -136,6 +139,8 @@ void TestSesionVentana::cleanup()
 {
     m_fnal.reset();
     m_juego.reset();
+    fijar_fabrica_temporizadores({});
+    m_tiempo.reset();
 }
 
 void TestSesionVentana::ronda_de_practica_data()
@@ -198,7 +203,7 @@ void TestSesionVentana::ronda_de_practica()
     m_numeros = numeros;
     m_fnal->btPracticarClick();
     const QString dichas = texto("lf1");
-    const QString al_sortear = estado(m_fnal->TRespuesta);
+    const QString al_sortear = estado(m_fnal->sesion().TRespuesta());
     if (agotado) {
         eProd()->setText(tecleado);
         m_fnal->TRespuestaTimer();
@@ -209,7 +214,7 @@ void TestSesionVentana::ronda_de_practica()
     const QString leidas = palabras(cifras, idioma);
     QCOMPARE(QStringList({dichas, al_sortear, texto("lresultado"), texto("lracertados"), texto("lrerrados"),
                           m_mensajes.join(u'|'), lista()->item(0)->text(), marcas(),
-                          estado(m_fnal->TRespuesta), estado(m_fnal->Tverificacion)}),
+                          estado(m_fnal->sesion().TRespuesta()), estado(m_fnal->sesion().Tverificacion())}),
              QStringList({leidas,
                           QStringLiteral("on %1").arg(ordenes_magnitud[std::size_t(indice)].tiempo_respuesta_ms),
                           signo, correcta ? "1" : "0", correcta ? "0" : "1",
@@ -292,28 +297,27 @@ void TestSesionVentana::precision_y_barras_tras_tres_respuestas()
 void TestSesionVentana::segundo_enter_no_retrasa_el_siguiente_numero()
 {
     // The delay keeps its phase when the same number is checked again or
-    // times out meanwhile: 150 ms after the first Enter, well under a
-    // restarted second remains (coarse timers may be off by 5 %).
+    // times out meanwhile: 150 ms after the first Enter, 850 ms remain.
     m_numeros = {0, 1, 2, 3, 4};
     m_fnal->btPracticarClick();
     responder(QStringLiteral("1"));
-    QThread::msleep(150);
+    m_tiempo->avanzar(150);
     responder(QStringLiteral("1234"));
     m_fnal->TRespuestaTimer();
-    const int resta = m_fnal->Tverificacion->remainingTime();
-    QCOMPARE(QStringList({texto("lrjugados"), estado(m_fnal->Tverificacion),
-                          resta < 925 ? "phase kept" : QStringLiteral("restarted, %1 ms left").arg(resta)}),
+    const int resta = m_fnal->sesion().Tverificacion().remainingTime();
+    QCOMPARE(QStringList({texto("lrjugados"), estado(m_fnal->sesion().Tverificacion()),
+                          resta == 850 ? "phase kept" : QStringLiteral("restarted, %1 ms left").arg(resta)}),
              QStringList({"3", "on 1000", "phase kept"}));
 }
 
 void TestSesionVentana::juego_desde_el_inicio()
 {
-    const TFjuego::EtiquetasJuego &e = m_juego->etiquetas();
+    const TextosJuego &e = m_juego->motor().textos();
     m_fnal->fijar_indice_cifras(3);
     m_fnal->btJugarClick();
-    QCOMPARE(QStringList({estado(m_fnal->TRespuesta), estado(m_fnal->Tverificacion), estado(m_fnal->tspan1),
+    QCOMPARE(QStringList({estado(m_fnal->sesion().TRespuesta()), estado(m_fnal->sesion().Tverificacion()), estado(m_fnal->sesion().tspan1()),
                           texto("lmodo"), texto("lbStatus"),
-                          e.vm->text() + e.lc->text() + e.lt->text() + e.lr->text() + e.lstatus->text(),
+                          e.vm + e.lc + e.lt + e.lr + e.lstatus,
                           m_fnal->findChild<QLineEdit *>(QStringLiteral("edColegio"))->text(),
                           m_fnal->findChild<QLineEdit *>(QStringLiteral("EdRepresentante"))->text()}),
              QStringList({"off", "on 1000", "on 5000", "Juego", "Estamos Jugando!", "1000Empezando",
@@ -323,19 +327,19 @@ void TestSesionVentana::juego_desde_el_inicio()
     // magnitude (thousands), not the pupil's choice.
     m_numeros = {0, 1, 2, 3, 4};
     m_fnal->TverificacionTimer();
-    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->TRespuesta),
-                          estado(m_fnal->Tverificacion)}),
+    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->sesion().TRespuesta()),
+                          estado(m_fnal->sesion().Tverificacion())}),
              QStringList({"8", "on 600000", "off"}));
 
     // A right answer earns 1 and moves the panel; the next number is a tenth.
     responder(QStringLiteral("1234"));
-    QCOMPARE(QStringList({texto("lt"), texto("vm"), e.vm->text(), texto("lstatus"), texto("lpuntuacion"),
+    QCOMPARE(QStringList({texto("lt"), texto("vm"), e.vm, texto("lstatus"), texto("lpuntuacion"),
                           lista()->item(0)->text(), marcas()}),
              QStringList({"1.00", "1", "1", "Quebrado", "1", palabras("1234", Idioma::ES) + "=1234", "X"}));
 
     m_numeros = {0, 5, 5};
     m_fnal->TverificacionTimer();
-    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->TRespuesta)}),
+    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->sesion().TRespuesta())}),
              QStringList({"7", "on 30000"}));
 
     // A wrong one costs a fine of 1.4 coins and a step-back; the balance
@@ -351,25 +355,23 @@ void TestSesionVentana::juego_desde_el_inicio()
 
 void TestSesionVentana::practica_durante_el_juego()
 {
-    // Precise, so that its remaining time tells whether it restarted.
-    m_fnal->TRespuesta->setTimerType(Qt::PreciseTimer);
     m_fnal->btJugarClick();
     m_fnal->TverificacionTimer();
     responder(QStringLiteral("1111"));
     m_fnal->TverificacionTimer();
     const QString numero_del_juego = texto("lf1");
     // Let the countdown of the play's number run a little.
-    QTest::qWait(60);
+    m_tiempo->avanzar(60);
     m_numeros = {0, 7};
 
     m_fnal->btPracticarClick();
     QCOMPARE(QStringList({m_fnal->en_juego() ? "jugando" : "practica", texto("lmodo"), texto("lbStatus"),
                           texto("lf1") == numero_del_juego ? "same number" : "new number", texto("lresultado"),
                           texto("lrjugados"), QString::number(lista()->count()), texto("lP"),
-                          estado(m_fnal->tspan1), texto("ttr"),
-                          m_fnal->TRespuesta->remainingTime() < m_fnal->TRespuesta->interval() - 30 ? "countdown goes on"
+                          estado(m_fnal->sesion().tspan1()), texto("ttr"),
+                          m_fnal->sesion().TRespuesta().remainingTime() == m_fnal->sesion().TRespuesta().interval() - 60 ? "countdown goes on"
                                                                                          : "restarted",
-                          m_juego->etiquetas().le->text()}),
+                          m_juego->motor().textos().le}),
              QStringList({"practica", "Práctica", "Estamos practicando", "new number", "?", "0", "0", "100",
                           "off", "0", "countdown goes on", "    5.00"}));
 }
@@ -380,8 +382,8 @@ void TestSesionVentana::juego_durante_la_practica()
     responder(QStringLiteral("1111"));
     m_fnal->btJugarClick();
     QCOMPARE(QStringList({m_fnal->en_juego() ? "jugando" : "practica", texto("lrjugados"),
-                          QString::number(lista()->count()), estado(m_fnal->Tverificacion),
-                          estado(m_fnal->TRespuesta)}),
+                          QString::number(lista()->count()), estado(m_fnal->sesion().Tverificacion()),
+                          estado(m_fnal->sesion().TRespuesta())}),
              QStringList({"jugando", "1", "1", "on 1000", "off"}));
 }
 
@@ -393,7 +395,7 @@ void TestSesionVentana::dos_practicas_seguidas()
     m_numeros = {0, 5, 6, 7, 8};
     m_fnal->btPracticarClick();
     QCOMPARE(QStringList({texto("lf1"), texto("lrjugados"), QString::number(lista()->count()), texto("lP"),
-                          m_juego->etiquetas().le->text(), QString::number(m_juego->economia().entradas)}),
+                          m_juego->motor().textos().le, QString::number(m_juego->economia().entradas)}),
              QStringList({palabras("5678", Idioma::ES), "0", "0", "100", "   10.00", "10"}));
 }
 
@@ -416,8 +418,8 @@ void TestSesionVentana::terminar_sin_respuestas()
     numwords::idioma = idioma;
     m_fnal->btDescansarClick();
     const QString usuario = m_fnal->findChild<QLineEdit *>(QStringLiteral("edUsuario"))->text();
-    QCOMPARE(QStringList({texto("lmodo"), texto("lbStatus"), estado(m_fnal->TRespuesta),
-                          estado(m_fnal->Tverificacion), estado(m_fnal->tspan1),
+    QCOMPARE(QStringList({texto("lmodo"), texto("lbStatus"), estado(m_fnal->sesion().TRespuesta()),
+                          estado(m_fnal->sesion().Tverificacion()), estado(m_fnal->sesion().tspan1()),
                           m_fnal->findChild<MonedaGiratoria *>(QStringLiteral("ga"))->activa() ? "ga on" : "ga off",
                           QString::number(m_juego->economia().escala_posicion), m_mensajes.join(u'|'),
                           QFile::exists(ruta_perfil_usuario(clave_usuario(usuario), usuario)) ? "saved"
@@ -461,11 +463,11 @@ void TestSesionVentana::enter_tras_terminar()
     m_fnal->btDescansarClick();
     const double ganadas = m_juego->economia().ganadas;
     responder(QStringLiteral("1234"));
-    const QString tras_enter = estado(m_fnal->Tverificacion);
+    const QString tras_enter = estado(m_fnal->sesion().Tverificacion());
     m_fnal->TverificacionTimer();
     QCOMPARE(QStringList({texto("lresultado"), texto("lracertados"), tras_enter,
                           m_juego->economia().ganadas == ganadas ? "game untouched" : "game moved",
-                          estado(m_fnal->TRespuesta)}),
+                          estado(m_fnal->sesion().TRespuesta())}),
              QStringList({"?", "1", "on 1000", "game untouched", "on 600000"}));
 }
 
@@ -487,9 +489,9 @@ void TestSesionVentana::tiempo_de_juego()
 
     const QDateTime inicio = m_ahora;
     m_fnal->btPracticarClick();
-    const QString tras_practica = estado(m_fnal->tspan1) + u' ' + texto("ttr");
+    const QString tras_practica = estado(m_fnal->sesion().tspan1()) + u' ' + texto("ttr");
     m_fnal->btJugarClick();
-    const QString tras_jugar = estado(m_fnal->tspan1);
+    const QString tras_jugar = estado(m_fnal->sesion().tspan1());
     m_ahora = inicio.addSecs(1);
     m_fnal->TverificacionTimer();
     m_ahora = inicio.addSecs(5);

@@ -9,6 +9,7 @@
 #include "game/tfjuego.h"
 #include "report/dialogo_ajustes.h"
 #include "report/tfrmmessageeditor.h"
+#include "quiz/sesion.h"
 #include "shell/fnal.h"
 #include "../shell/ventanas_prueba.h"
 
@@ -81,15 +82,19 @@ QJsonObject TstCorreoVentana::enviar_desde_la_ventana(numwords::Idioma idioma)
     v.control<QLineEdit>("edUsuario")->setText(QStringLiteral("alumna@example.org"));
     v.control<QLineEdit>("Eddocente")->setText(QString());
     v.control<QLineEdit>("EdRepresentante")->setText(QStringLiteral("madre@example.org"));
-    v.control<QLabel>("lPC")->setText(QStringLiteral("7"));
-    v.control<QLabel>("lPE")->setText(QStringLiteral("2"));
-    v.control<QLabel>("lP")->setText(QStringLiteral("77"));
-    v.control<QListWidget>("clbacertados")->addItem(QStringLiteral("mil = 1000"));
+    // Seven right answers and two wrong ones, every number 1111.
+    v.fnal.fijar_indice_cifras(8);
+    v.fnal.fijar_sorteo([](int hasta) { return hasta == 9 ? 1 : 0; });
+    v.fnal.btPracticarClick();
+    for (int i = 0; i < 9; ++i)
+        v.fnal.sesion().responder(i < 7 ? QStringLiteral("1111") : QStringLiteral("2"));
     v.fnal.fijar_indice_cifras(0);
+    mensajes.clear();
     v.control<QPushButton>("btnMail")->click();
     QJsonObject m = servidor->mensajes().value(0);
     m.insert(QStringLiteral("orden_magnitud"), v.fnal.elemento_cifras(0));
     m.insert(QStringLiteral("codigo"), v.control<QLabel>("lrep")->text());
+    m.insert(QStringLiteral("primera"), v.control<QListWidget>("clbacertados")->item(0)->text().toHtmlEscaped());
     m.insert(QStringLiteral("avisos"), mensajes.join(u'|'));
     return m;
 }
@@ -111,12 +116,12 @@ void TstCorreoVentana::reporte_desde_la_ventana_data()
         << es << "linea 2" << "<br>Colegio: Colegio &lt;script&gt;";
     QTest::addRow("the order of magnitude is the selected item")
         << es << "linea 8" << "<br>Prueba: @orden_magnitud";
-    QTest::addRow("right answers come from lPC") << es << "linea 12" << "<br>Pruebas correctas:7";
-    QTest::addRow("wrong answers come from lPE") << es << "linea 14" << "<br>Pruebas erradas:2";
-    QTest::addRow("precision comes from lP") << es << "linea 16" << "<br>Pecisión:77 %";
-    QTest::addRow("the converted-number list") << es << "linea 20" << "<br>mil = 1000";
+    QTest::addRow("right answers come from the session") << es << "linea 12" << "<br>Pruebas correctas:7";
+    QTest::addRow("wrong answers come from the session") << es << "linea 14" << "<br>Pruebas erradas:2";
+    QTest::addRow("precision comes from the session") << es << "linea 16" << "<br>Pecisión:77 %";
+    QTest::addRow("the converted-number list") << es << "linea 20" << "<br>@primera";
     QTest::addRow("the user code comes from lrep")
-        << es << "linea 23" << "<br>Texto en la lista: @codigo";
+        << es << "linea 31" << "<br>Texto en la lista: @codigo";
     QTest::addRow("English labels") << en << "linea 12" << "<br>Successfull tests:7";
 }
 
@@ -145,6 +150,7 @@ void TstCorreoVentana::reporte_desde_la_ventana()
     }
     esperado.replace(QStringLiteral("@orden_magnitud"), m.value("orden_magnitud").toString());
     esperado.replace(QStringLiteral("@codigo"), m.value("codigo").toString());
+    esperado.replace(QStringLiteral("@primera"), m.value("primera").toString());
     QCOMPARE(obtenido, esperado);
 }
 
