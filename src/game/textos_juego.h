@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -20,3 +21,5 @@ struct TextosJuego
 
     friend bool operator==(const TextosJuego &, const TextosJuego &) = default;
 };
+
+Q_DECLARE_METATYPE(TextosJuego)

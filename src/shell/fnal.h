@@ -119,7 +119,7 @@ private:
     void escribir_textos_accesibles(numwords::Idioma idioma);
     void ajustar_etiquetas(QWidget *zona);
 
-    std::unique_ptr<Ui::TFnal> ui;
+    std::unique_ptr<Ui::TFnal> m_ui;
     TFjuego *m_juego = nullptr;
     bool m_mostrada = false;
 

@@ -16,22 +16,22 @@
 void TFnal::preparar_perfil()
 {
     m_perfil = new RegistroPerfil(Ajustes::cargar().correo_practicas, this);
-    ui->vle->setModel(m_perfil);
+    m_ui->vle->setModel(m_perfil);
     // The design widths, 150 and 244 at 120 dpi.
-    ui->vle->setColumnWidth(0, 120);
-    ui->vle->setColumnWidth(1, 195);
+    m_ui->vle->setColumnWidth(0, 120);
+    m_ui->vle->setColumnWidth(1, 195);
 
     // A text pasted with the mouse or dropped releases no key in the field,
     // so each field also writes its key whenever the user edits it. The
     // program's own assignments (setText) do not emit textEdited and leave
     // the record alone.
     const std::pair<QLineEdit *, void (TFnal::*)()> campos[] = {
-        {ui->edColegio, &TFnal::edColegioKeyUp},
-        {ui->edCurso, &TFnal::edCursoKeyUp},
-        {ui->Eddocente, &TFnal::EddocenteKeyUp},
-        {ui->EdRepresentante, &TFnal::EdRepresentanteKeyUp},
-        {ui->edTwitter, &TFnal::edTwitterKeyUp},
-        {ui->edUsuario, &TFnal::edUsuarioKeyUp},
+        {m_ui->edColegio, &TFnal::edColegioKeyUp},
+        {m_ui->edCurso, &TFnal::edCursoKeyUp},
+        {m_ui->Eddocente, &TFnal::EddocenteKeyUp},
+        {m_ui->EdRepresentante, &TFnal::EdRepresentanteKeyUp},
+        {m_ui->edTwitter, &TFnal::edTwitterKeyUp},
+        {m_ui->edUsuario, &TFnal::edUsuarioKeyUp},
     };
     for (const auto &[campo, manejador] : campos)
         connect(campo, &QLineEdit::textEdited, this, manejador);
@@ -44,11 +44,11 @@ const RegistroPerfil &TFnal::perfil() const
 
 void TFnal::repartir_perfil()
 {
-    ui->edColegio->setText(m_perfil->leer(claves_perfil::institucion));
-    ui->edCurso->setText(m_perfil->leer(claves_perfil::curso));
-    ui->edUsuario->setText(m_perfil->leer(claves_perfil::usuario));
-    ui->Eddocente->setText(m_perfil->leer(claves_perfil::docente));
-    ui->EdRepresentante->setText(m_perfil->leer(claves_perfil::representante));
+    m_ui->edColegio->setText(m_perfil->leer(claves_perfil::institucion));
+    m_ui->edCurso->setText(m_perfil->leer(claves_perfil::curso));
+    m_ui->edUsuario->setText(m_perfil->leer(claves_perfil::usuario));
+    m_ui->Eddocente->setText(m_perfil->leer(claves_perfil::docente));
+    m_ui->EdRepresentante->setText(m_perfil->leer(claves_perfil::representante));
     if (!m_juego)
         return;
     QStringList textos;
@@ -81,50 +81,50 @@ void TFnal::guardar_perfil_general()
 // Play and Stop compute clave_usuario first; these use that key.
 void TFnal::cargar_perfil_usuario()
 {
-    if (cargar_perfil(ruta_perfil_usuario(m_clave_usuario, ui->edUsuario->text()), *m_perfil))
+    if (cargar_perfil(ruta_perfil_usuario(m_clave_usuario, m_ui->edUsuario->text()), *m_perfil))
         repartir_perfil();
 }
 
 void TFnal::guardar_perfil_usuario()
 {
-    const QString ruta = ruta_perfil_usuario(m_clave_usuario, ui->edUsuario->text());
+    const QString ruta = ruta_perfil_usuario(m_clave_usuario, m_ui->edUsuario->text());
     recoger_cifras_juego();
     guardar_perfil(ruta, *m_perfil);
 }
 
 void TFnal::edColegioKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::institucion, ui->edColegio->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::institucion, m_ui->edColegio->text()); });
 }
 
 void TFnal::edCursoKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::curso, ui->edCurso->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::curso, m_ui->edCurso->text()); });
 }
 
 void TFnal::EddocenteKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::docente, ui->Eddocente->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::docente, m_ui->Eddocente->text()); });
 }
 
 void TFnal::EdRepresentanteKeyUp()
 {
     proteger(this, [&] {
-        m_perfil->escribir(claves_perfil::representante, ui->EdRepresentante->text());
+        m_perfil->escribir(claves_perfil::representante, m_ui->EdRepresentante->text());
     });
 }
 
 void TFnal::edTwitterKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::twitter, ui->edTwitter->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::twitter, m_ui->edTwitter->text()); });
 }
 
 void TFnal::edUsuarioChange()
 {
-    proteger(this, [&] { ui->lrep->setText(codigo_usuario(ui->edUsuario->text())); });
+    proteger(this, [&] { m_ui->lrep->setText(codigo_usuario(m_ui->edUsuario->text())); });
 }
 
 void TFnal::edUsuarioKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::usuario, ui->edUsuario->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::usuario, m_ui->edUsuario->text()); });
 }

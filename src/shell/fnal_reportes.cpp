@@ -14,20 +14,20 @@ DatosReporte TFnal::datos_reporte() const
 {
     DatosReporte d;
     d.idioma = numwords::idioma.load();
-    d.colegio = ui->edColegio->text();
-    d.curso = ui->edCurso->text();
-    d.usuario = ui->edUsuario->text();
-    d.docente = ui->Eddocente->text();
-    d.representante = ui->EdRepresentante->text();
-    d.twitter = ui->edTwitter->text();
-    d.codigo = ui->lrep->text();
+    d.colegio = m_ui->edColegio->text();
+    d.curso = m_ui->edCurso->text();
+    d.usuario = m_ui->edUsuario->text();
+    d.docente = m_ui->Eddocente->text();
+    d.representante = m_ui->EdRepresentante->text();
+    d.twitter = m_ui->edTwitter->text();
+    d.codigo = m_ui->lrep->text();
     d.orden_magnitud = elemento_cifras(indice_cifras());
     const ResumenSesion resumen = m_sesion->resumen();
     d.correctas = QString::number(resumen.aciertos);
     d.erradas = QString::number(resumen.errados);
     d.precision = resumen.precision;
     d.lista = resumen.lista;
-    d.comentario = ui->edComentario->toPlainText();
+    d.comentario = m_ui->edComentario->toPlainText();
     // Counters of letters and key presses the window never moves.
     d.llt = QStringLiteral("0");
     d.ltp = QStringLiteral("0");
@@ -64,7 +64,7 @@ void TFnal::btReportarClick()
     proteger(this, [&] {
         const Sesion::Pausa pausa(*m_sesion);
         PasosSubida pasos;
-        pasos.habilitar_boton = [this](bool habilitado) { ui->btReportar->setEnabled(habilitado); };
+        pasos.habilitar_boton = [this](bool habilitado) { m_ui->btReportar->setEnabled(habilitado); };
         // The report mail reads the window when it runs, after the request.
         pasos.enviar_correo = [this] { enviar_correo_reporte(); };
         reportar(datos_reporte(), pasos);
@@ -79,7 +79,7 @@ void TFnal::Image2Click()
 void TFnal::JvHTLabel1Click()
 {
     proteger(this, [&] {
-        abrir_url(direccion_resultados(Ajustes::cargar().sitio_web, ui->edUsuario->text()));
+        abrir_url(direccion_resultados(Ajustes::cargar().sitio_web, m_ui->edUsuario->text()));
     });
 }
 
@@ -91,6 +91,6 @@ void TFnal::btAjustesClick()
             return;
         // The profile fields keep what the pupil typed; only the link label
         // shows a setting alone.
-        ui->JvHTLabel1->setText(rotulo_resultados(dialogo.ajustes().servidor_resultados));
+        m_ui->JvHTLabel1->setText(rotulo_resultados(dialogo.ajustes().servidor_resultados));
     });
 }

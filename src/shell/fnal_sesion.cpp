@@ -61,34 +61,34 @@ void TFnal::conectar_sesion()
     m_sesion = new Sesion(this);
     m_sesion->fijar_proteccion([this](const std::function<void()> &manejador) { proteger(this, manejador); });
     m_sesion->fijar_indice_cifras(indice_cifras());
-    connect(ui->grupoCifras, &QButtonGroup::idToggled, this, [this](int indice, bool elegido) {
+    connect(m_ui->grupoCifras, &QButtonGroup::idToggled, this, [this](int indice, bool elegido) {
         if (elegido)
             m_sesion->fijar_indice_cifras(indice);
     });
-    connect(ui->eProd, &QLineEdit::textChanged, m_sesion, &Sesion::fijar_tecleado);
+    connect(m_ui->eProd, &QLineEdit::textChanged, m_sesion, &Sesion::fijar_tecleado);
     connect(m_sesion, &Sesion::numero_nuevo, this, &TFnal::mostrar_numero);
     connect(m_sesion, &Sesion::respuesta_juzgada, this, &TFnal::mostrar_juicio);
     connect(m_sesion, &Sesion::estadisticas_cambiadas, this, &TFnal::mostrar_estadisticas);
     connect(m_sesion, &Sesion::entrada_anadida, this, &TFnal::mostrar_entrada);
-    connect(m_sesion, &Sesion::lista_vaciada, ui->clbacertados, &QListWidget::clear);
+    connect(m_sesion, &Sesion::lista_vaciada, m_ui->clbacertados, &QListWidget::clear);
     connect(m_sesion, &Sesion::panel_cambiado, this, &TFnal::mostrar_panel);
-    connect(m_sesion, &Sesion::tiempo_cambiado, ui->ttr, &QLabel::setText);
+    connect(m_sesion, &Sesion::tiempo_cambiado, m_ui->ttr, &QLabel::setText);
 }
 
 void TFnal::mostrar_numero(int indice, const QString &palabras)
 {
     fijar_indice_cifras(indice);
-    ui->lresultado->setText(QStringLiteral("?"));
-    ui->lf1->setText(palabras);
-    ui->eProd->clear();
+    m_ui->lresultado->setText(QStringLiteral("?"));
+    m_ui->lf1->setText(palabras);
+    m_ui->eProd->clear();
 }
 
 void TFnal::mostrar_juicio(const RespuestaJuzgada &respuesta)
 {
     if (respuesta.resultado == ResultadoRespuesta::acierto)
-        ui->lresultado->setText(QStringLiteral(":-)"));
+        m_ui->lresultado->setText(QStringLiteral(":-)"));
     else if (respuesta.resultado == ResultadoRespuesta::error)
-        ui->lresultado->setText(QStringLiteral(":-("));
+        m_ui->lresultado->setText(QStringLiteral(":-("));
     if (!respuesta.ensenanza.isEmpty())
         mostrar_mensaje(this, respuesta.ensenanza);
 }
@@ -98,34 +98,34 @@ void TFnal::mostrar_entrada(const EntradaLista &entrada)
     auto *item = new QListWidgetItem(entrada.texto);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(entrada.marcada ? Qt::Checked : Qt::Unchecked);
-    ui->clbacertados->addItem(item);
+    m_ui->clbacertados->addItem(item);
 }
 
 void TFnal::mostrar_estadisticas()
 {
     const Sesion &s = *m_sesion;
-    mostrar_barra(ui->pba, s.jugados(), s.aciertos());
-    mostrar_barra(ui->pbe, s.jugados(), s.errados());
-    ui->lracertados->setText(QString::number(s.aciertos()));
-    ui->lrerrados->setText(QString::number(s.errados()));
-    ui->lrjugados->setText(QString::number(s.jugados()));
-    ui->lpuntuacion->setText(s.texto_puntuacion());
-    ui->lPE->setText(QString::number(s.errados()));
-    ui->lPC->setText(QString::number(s.aciertos()));
-    ui->lP->setText(s.texto_precision());
+    mostrar_barra(m_ui->pba, s.jugados(), s.aciertos());
+    mostrar_barra(m_ui->pbe, s.jugados(), s.errados());
+    m_ui->lracertados->setText(QString::number(s.aciertos()));
+    m_ui->lrerrados->setText(QString::number(s.errados()));
+    m_ui->lrjugados->setText(QString::number(s.jugados()));
+    m_ui->lpuntuacion->setText(s.texto_puntuacion());
+    m_ui->lPE->setText(QString::number(s.errados()));
+    m_ui->lPC->setText(QString::number(s.aciertos()));
+    m_ui->lP->setText(s.texto_precision());
 }
 
 void TFnal::mostrar_panel(const TextosJuego &textos)
 {
-    ui->vm->setText(textos.vm);
-    ui->lc->setText(textos.lc);
-    ui->lg->setText(textos.lg);
-    ui->lpa->setText(textos.lpa);
-    ui->le->setText(textos.le);
-    ui->lpe1->setText(textos.lpe);
-    ui->lt->setText(textos.lt);
-    ui->lstatus->setText(textos.lstatus);
-    ui->lr->setText(textos.lr);
+    m_ui->vm->setText(textos.vm);
+    m_ui->lc->setText(textos.lc);
+    m_ui->lg->setText(textos.lg);
+    m_ui->lpa->setText(textos.lpa);
+    m_ui->le->setText(textos.le);
+    m_ui->lpe1->setText(textos.lpe);
+    m_ui->lt->setText(textos.lt);
+    m_ui->lstatus->setText(textos.lstatus);
+    m_ui->lr->setText(textos.lr);
 }
 
 void TFnal::EprodKeyUp(int key)
@@ -136,7 +136,7 @@ void TFnal::EprodKeyUp(int key)
         if (!m_enter_pulsado)
             return;
         m_enter_pulsado = false;
-        m_sesion->responder(ui->eProd->text());
+        m_sesion->responder(m_ui->eProd->text());
     });
 }
 
@@ -160,12 +160,12 @@ void TFnal::btPracticarClick()
     proteger(this, [&] {
         const QString contacto = Ajustes::cargar().correo_contacto;
         fjuego();
-        ui->lmodo->setText(QStringLiteral("Práctica"));
-        ui->eProd->setFocus();
-        ui->eProd->selectAll();
-        ui->lbStatus->setText(QStringLiteral("Estamos practicando"));
+        m_ui->lmodo->setText(QStringLiteral("Práctica"));
+        m_ui->eProd->setFocus();
+        m_ui->eProd->selectAll();
+        m_ui->lbStatus->setText(QStringLiteral("Estamos practicando"));
         m_sesion->practicar(contacto);
-        ui->ga->detener();
+        m_ui->ga->detener();
     });
 }
 
@@ -173,21 +173,21 @@ void TFnal::btJugarClick()
 {
     proteger(this, [&] {
         const Ajustes ajustes = Ajustes::cargar();
-        m_clave_usuario = clave_usuario(ui->edUsuario->text());
+        m_clave_usuario = clave_usuario(m_ui->edUsuario->text());
         fjuego();
         m_sesion->jugar(ajustes.correo_contacto);
-        ui->lmodo->setText(QStringLiteral("Juego"));
-        ui->eProd->setFocus();
-        ui->eProd->selectAll();
-        ui->lbStatus->setText(QStringLiteral("Estamos Jugando!"));
-        ui->ga->detener();
+        m_ui->lmodo->setText(QStringLiteral("Juego"));
+        m_ui->eProd->setFocus();
+        m_ui->eProd->selectAll();
+        m_ui->lbStatus->setText(QStringLiteral("Estamos Jugando!"));
+        m_ui->ga->detener();
 
         // Play's own profile fields; set directly, so the record keeps the
         // values it had for them.
-        ui->edColegio->setText(QStringLiteral("Colegio Tesoria"));
-        ui->edCurso->setText(QStringLiteral("Escritura de números"));
-        ui->Eddocente->setText(perfil().leer(claves_perfil::docente));
-        ui->EdRepresentante->setText(ajustes.correo_juego);
+        m_ui->edColegio->setText(QStringLiteral("Colegio Tesoria"));
+        m_ui->edCurso->setText(QStringLiteral("Escritura de números"));
+        m_ui->Eddocente->setText(perfil().leer(claves_perfil::docente));
+        m_ui->EdRepresentante->setText(ajustes.correo_juego);
 
         cargar_perfil_usuario();
     });
@@ -196,12 +196,12 @@ void TFnal::btJugarClick()
 void TFnal::btDescansarClick()
 {
     proteger(this, [&] {
-        m_clave_usuario = clave_usuario(ui->edUsuario->text());
+        m_clave_usuario = clave_usuario(m_ui->edUsuario->text());
         fjuego();
         m_sesion->descansar();
-        ui->lmodo->setText(numwords::idioma == numwords::Idioma::EN ? QStringLiteral("Rest")
+        m_ui->lmodo->setText(numwords::idioma == numwords::Idioma::EN ? QStringLiteral("Rest")
                                                                     : QStringLiteral("Descanso"));
-        ui->lbStatus->setText(QStringLiteral("Descansando"));
+        m_ui->lbStatus->setText(QStringLiteral("Descansando"));
 
         if (m_sesion->jugados() > 0) {
             // The pupil's figures are saved before the report goes out, and
@@ -211,6 +211,6 @@ void TFnal::btDescansarClick()
             proteger(this, [&] { guardar_perfil_usuario(); });
             btReportarClick();
         }
-        ui->ga->iniciar();
+        m_ui->ga->iniciar();
     });
 }

@@ -22,8 +22,9 @@
 
 using numwords::Idioma;
 
-// Practice, play and stop through the real main window: the draw, the
-// judgement of Enter, the timers, the statistics and the elapsed play time.
+// The wiring only the main window has: the Enter press and release rule, the
+// teaching message box, the focus, and the labels, list and bars that show
+// what the session signals. The round itself is tested on the model alone.
 class TestSesionVentana : public QObject
 {
     Q_OBJECT
@@ -37,18 +38,13 @@ private slots:
     void teclas_enter_data();
     void teclas_enter();
     void precision_y_barras_tras_tres_respuestas();
-    void segundo_enter_no_retrasa_el_siguiente_numero();
     void juego_desde_el_inicio();
     void practica_durante_el_juego();
-    void juego_durante_la_practica();
-    void dos_practicas_seguidas();
+    void practicar_y_jugar_llevan_el_foco_a_la_respuesta();
     void terminar_sin_respuestas_data();
     void terminar_sin_respuestas();
     void terminar_guarda_y_sigue_data();
     void terminar_guarda_y_sigue();
-    void enter_tras_terminar();
-    void tiempo_de_juego_data();
-    void tiempo_de_juego();
 
 private:
     QString texto(const char *nombre) const
@@ -145,82 +141,41 @@ void TestSesionVentana::cleanup()
 
 void TestSesionVentana::ronda_de_practica_data()
 {
-    QTest::addColumn<int>("indice");
-    QTest::addColumn<Idioma>("idioma");
-    QTest::addColumn<QList<int>>("numeros");
-    QTest::addColumn<QString>("cifras");
+    // Every number is 1111 at the thousands: the window shows the sign, the
+    // counters, the teaching box and the list entry the session produced.
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<bool>("agotado");
-    QTest::addColumn<QString>("signo");
-    QTest::addColumn<bool>("correcta");
-    QTest::addColumn<QString>("ensena");
+    QTest::addColumn<QString>("mostrado");
 
-    const QList<int> n1234{0, 1, 2, 3, 4};
-    const QList<int> n0045{0, 0, 0, 4, 5};
-    const QList<int> n12_5{1, 1, 2, 5};
-    QTest::addRow("whole number, right") << 8 << Idioma::ES << n1234 << "1234" << "1234" << false << ":-)" << true << "";
-    QTest::addRow("leading zeros drawn: words of 45, 45 is right")
-        << 8 << Idioma::ES << n0045 << "0045" << "45" << false << ":-)" << true << "";
-    QTest::addRow("leading zeros typed are wrong and 45 is taught")
-        << 8 << Idioma::ES << n0045 << "0045" << "0045" << false << ":-(" << false << "45";
-    QTest::addRow("decimal with spaces is right")
-        << 7 << Idioma::ES << n12_5 << "12,5" << "1 2,5" << false << ":-)" << true << "";
-    QTest::addRow("decimal with a trailing zero is wrong")
-        << 7 << Idioma::ES << n12_5 << "12,5" << "12,50" << false << ":-(" << false << "12,5";
-    QTest::addRow("below one the comma and 5 are right")
-        << 7 << Idioma::ES << QList<int>{0, 0, 5} << "0,5" << ",5" << false << ":-)" << true << "";
-    QTest::addRow("English point is right")
-        << 7 << Idioma::EN << n12_5 << "12,5" << "12.5" << false << ":-)" << true << "";
-    QTest::addRow("English comma is wrong and the point is taught")
-        << 7 << Idioma::EN << n12_5 << "12,5" << "12,5" << false << ":-(" << false << "12.5";
-    QTest::addRow("micro 3,000070 is expected as 3,00007")
-        << 4 << Idioma::ES << QList<int>{0, 3, 2, 0, 7, 0} << "3,00007" << "3,00007" << false << ":-)" << true
-        << "";
-    QTest::addRow("an all-zero draw is drawn again")
-        << 7 << Idioma::ES << QList<int>{0, 0, 0, 0, 0, 3} << "0,3" << ",3" << false << ":-)" << true << "";
-    QTest::addRow("empty answer is wrong and teaches nothing")
-        << 8 << Idioma::ES << n1234 << "1234" << "" << false << ":-(" << false << "";
-    QTest::addRow("time-out without typing is wrong, the sign stays")
-        << 8 << Idioma::ES << n1234 << "1234" << "" << true << "?" << false << "";
-    QTest::addRow("time-out with the right figures typed still teaches")
-        << 8 << Idioma::ES << n1234 << "1234" << "1234" << true << "?" << false << "1234";
+    QTest::addRow("right: happy sign, entry checked") << "1111" << false << ":-) 1/0 box=0 X";
+    QTest::addRow("wrong: sad sign and the teaching box") << "0111" << false << ":-( 0/1 box=1 -";
+    QTest::addRow("empty Enter: sad sign, no box") << "" << false << ":-( 0/1 box=0 -";
+    QTest::addRow("time-out: the sign stays") << "" << true << "? 0/1 box=0 -";
 }
 
 void TestSesionVentana::ronda_de_practica()
 {
-    QFETCH(int, indice);
-    QFETCH(Idioma, idioma);
-    QFETCH(QList<int>, numeros);
-    QFETCH(QString, cifras);
     QFETCH(QString, tecleado);
     QFETCH(bool, agotado);
-    QFETCH(QString, signo);
-    QFETCH(bool, correcta);
-    QFETCH(QString, ensena);
+    QFETCH(QString, mostrado);
 
-    numwords::idioma = idioma;
-    m_fnal->fijar_indice_cifras(indice);
-    m_numeros = numeros;
+    m_fnal->fijar_indice_cifras(8);
     m_fnal->btPracticarClick();
     const QString dichas = texto("lf1");
-    const QString al_sortear = estado(m_fnal->sesion().TRespuesta());
     if (agotado) {
         eProd()->setText(tecleado);
         m_fnal->TRespuestaTimer();
     } else {
         responder(tecleado);
     }
-
-    const QString leidas = palabras(cifras, idioma);
-    QCOMPARE(QStringList({dichas, al_sortear, texto("lresultado"), texto("lracertados"), texto("lrerrados"),
-                          m_mensajes.join(u'|'), lista()->item(0)->text(), marcas(),
-                          estado(m_fnal->sesion().TRespuesta()), estado(m_fnal->sesion().Tverificacion())}),
-             QStringList({leidas,
-                          QStringLiteral("on %1").arg(ordenes_magnitud[std::size_t(indice)].tiempo_respuesta_ms),
-                          signo, correcta ? "1" : "0", correcta ? "0" : "1",
-                          ensena.isEmpty() ? QString() : leidas + u'=' + ensena,
-                          "--->" + leidas + u'=' + tecleado + "<---" + m_contacto, correcta ? "X" : "-", "off",
-                          "on 1000"}));
+    const QString leidas = palabras(QStringLiteral("1111"), Idioma::ES);
+    QCOMPARE(QStringList({dichas, QStringLiteral("%1 %2/%3 box=%4 %5")
+                                      .arg(texto("lresultado"), texto("lracertados"), texto("lrerrados"))
+                                      .arg(m_mensajes.size())
+                                      .arg(marcas()),
+                          m_mensajes.value(0, leidas + "=1111"), lista()->item(0)->text()}),
+             QStringList({leidas, mostrado, leidas + "=1111",
+                          "--->" + leidas + u'=' + tecleado + "<---" + m_contacto}));
 }
 
 void TestSesionVentana::teclas_enter_data()
@@ -294,21 +249,6 @@ void TestSesionVentana::precision_y_barras_tras_tres_respuestas()
              QStringList({"33", "1", "2", "3", "1/3", "2/3", "X--", "0"}));
 }
 
-void TestSesionVentana::segundo_enter_no_retrasa_el_siguiente_numero()
-{
-    // The delay keeps its phase when the same number is checked again or
-    // times out meanwhile: 150 ms after the first Enter, 850 ms remain.
-    m_numeros = {0, 1, 2, 3, 4};
-    m_fnal->btPracticarClick();
-    responder(QStringLiteral("1"));
-    m_tiempo->avanzar(150);
-    responder(QStringLiteral("1234"));
-    m_fnal->TRespuestaTimer();
-    const int resta = m_fnal->sesion().Tverificacion().remainingTime();
-    QCOMPARE(QStringList({texto("lrjugados"), estado(m_fnal->sesion().Tverificacion()),
-                          resta == 850 ? "phase kept" : QStringLiteral("restarted, %1 ms left").arg(resta)}),
-             QStringList({"3", "on 1000", "phase kept"}));
-}
 
 void TestSesionVentana::juego_desde_el_inicio()
 {
@@ -376,27 +316,17 @@ void TestSesionVentana::practica_durante_el_juego()
                           "off", "0", "countdown goes on", "    5.00"}));
 }
 
-void TestSesionVentana::juego_durante_la_practica()
-{
-    m_fnal->btPracticarClick();
-    responder(QStringLiteral("1111"));
-    m_fnal->btJugarClick();
-    QCOMPARE(QStringList({m_fnal->en_juego() ? "jugando" : "practica", texto("lrjugados"),
-                          QString::number(lista()->count()), estado(m_fnal->sesion().Tverificacion()),
-                          estado(m_fnal->sesion().TRespuesta())}),
-             QStringList({"jugando", "1", "1", "on 1000", "off"}));
-}
 
-void TestSesionVentana::dos_practicas_seguidas()
+
+void TestSesionVentana::practicar_y_jugar_llevan_el_foco_a_la_respuesta()
 {
-    m_numeros = {0, 1, 2, 3, 4};
-    m_fnal->btPracticarClick();
-    responder(QStringLiteral("1234"));
-    m_numeros = {0, 5, 6, 7, 8};
-    m_fnal->btPracticarClick();
-    QCOMPARE(QStringList({texto("lf1"), texto("lrjugados"), QString::number(lista()->count()), texto("lP"),
-                          m_juego->motor().textos().le, QString::number(m_juego->economia().entradas)}),
-             QStringList({palabras("5678", Idioma::ES), "0", "0", "100", "   10.00", "10"}));
+    QStringList foco;
+    for (void (TFnal::*boton)() : {&TFnal::btPracticarClick, &TFnal::btJugarClick}) {
+        m_fnal->findChild<QLineEdit *>(QStringLiteral("edColegio"))->setFocus();
+        (m_fnal.get()->*boton)();
+        foco << (m_fnal->focusWidget() ? m_fnal->focusWidget()->objectName() : QStringLiteral("none"));
+    }
+    QCOMPARE(foco, QStringList({"eProd", "eProd"}));
 }
 
 void TestSesionVentana::terminar_sin_respuestas_data()
@@ -455,57 +385,8 @@ void TestSesionVentana::terminar_guarda_y_sigue()
         QFile::remove(archivo);
 }
 
-void TestSesionVentana::enter_tras_terminar()
-{
-    m_fnal->btJugarClick();
-    m_numeros = {0, 1, 2, 3, 4};
-    m_fnal->TverificacionTimer();
-    m_fnal->btDescansarClick();
-    const double ganadas = m_juego->economia().ganadas;
-    responder(QStringLiteral("1234"));
-    const QString tras_enter = estado(m_fnal->sesion().Tverificacion());
-    m_fnal->TverificacionTimer();
-    QCOMPARE(QStringList({texto("lresultado"), texto("lracertados"), tras_enter,
-                          m_juego->economia().ganadas == ganadas ? "game untouched" : "game moved",
-                          estado(m_fnal->sesion().TRespuesta())}),
-             QStringList({"?", "1", "on 1000", "game untouched", "on 600000"}));
-}
 
-void TestSesionVentana::tiempo_de_juego_data()
-{
-    QTest::addColumn<QString>("idioma_regional");
-    QTest::addColumn<QString>("primer_tic");
-    QTest::addColumn<QString>("segundo_tic");
-    QTest::addRow("decimal comma") << "es_ES" << "    0,07" << "    0,15";
-    QTest::addRow("decimal point") << "en_US" << "    0.07" << "    0.15";
-}
 
-void TestSesionVentana::tiempo_de_juego()
-{
-    QFETCH(QString, idioma_regional);
-    QFETCH(QString, primer_tic);
-    QFETCH(QString, segundo_tic);
-    QLocale::setDefault(QLocale(idioma_regional));
-
-    const QDateTime inicio = m_ahora;
-    m_fnal->btPracticarClick();
-    const QString tras_practica = estado(m_fnal->sesion().tspan1()) + u' ' + texto("ttr");
-    m_fnal->btJugarClick();
-    const QString tras_jugar = estado(m_fnal->sesion().tspan1());
-    m_ahora = inicio.addSecs(1);
-    m_fnal->TverificacionTimer();
-    m_ahora = inicio.addSecs(5);
-    m_fnal->tspan1Timer();
-    const QString tic1 = texto("ttr");
-    m_ahora = inicio.addSecs(10);
-    m_fnal->tspan1Timer();
-    const QString tic2 = texto("ttr");
-    m_fnal->btDescansarClick();
-    m_ahora = inicio.addSecs(15);
-    m_fnal->tspan1Timer();
-    QCOMPARE(QStringList({tras_practica, tras_jugar, tic1, tic2, texto("ttr")}),
-             QStringList({"off 0", "on 5000", primer_tic, segundo_tic, segundo_tic}));
-}
 
 QTEST_MAIN(TestSesionVentana)
 #include "test_sesion_ventana.moc"

@@ -4,6 +4,7 @@
 #include "numwords/numero_a_letras.h"
 #include "quiz/sesion.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,6 +28,16 @@ private slots:
     void una_pausa_no_deja_agotar_el_tiempo();
     void respuesta_juzgada_lleva_el_juicio();
     void tiempo_de_respuesta_por_orden();
+    void ronda_de_practica_data();
+    void ronda_de_practica();
+    void precision_tras_tres_respuestas();
+    void juego_desde_el_inicio();
+    void practica_durante_el_juego();
+    void dos_practicas_seguidas();
+    void tiempo_de_juego_data();
+    void tiempo_de_juego();
+    void segundo_enter_no_retrasa_el_siguiente_numero();
+    void enter_tras_terminar();
 
 private:
     // P practice, J play, D stop, B right answer (1111), M wrong answer (2),
@@ -38,6 +49,9 @@ private:
     std::unique_ptr<MotorJuego> m_motor;
     std::unique_ptr<Sesion> m_sesion;
     QStringList m_ensenanzas;
+    // The numbers the draw of the sequence tests takes, in order; once used
+    // up every count is the smallest and every digit 1.
+    QList<int> m_numeros;
 };
 
 namespace {
@@ -63,6 +77,7 @@ void TstSesion::init()
     m_sesion->fijar_sorteo([](int hasta) { return hasta == 9 ? 1 : 0; });
     m_sesion->fijar_indice_cifras(8);
     m_ensenanzas.clear();
+    m_numeros.clear();
     connect(m_sesion.get(), &Sesion::respuesta_juzgada, this, [this](const RespuestaJuzgada &r) {
         if (!r.ensenanza.isEmpty())
             m_ensenanzas << r.ensenanza;
@@ -138,6 +153,8 @@ void TstSesion::secuencias_data()
         << "J1BP" << "0/0/0 practice 600000 - - [] 100 0";
     QTest::addRow("practice during a waiting play number: its countdown goes on")
         << "J1B19P" << "0/0/0 practice 30000 - - [] 100 0 21000";
+    QTest::addRow("play during practice keeps the counters and the list")
+        << "PBJ" << "1/0/1 play - 1000 5000 [X] 100 0";
     QTest::addRow("stop without answers stops every timer")
         << "PD" << "0/0/0 practice - - - [] 100 0";
     QTest::addRow("stop with answers keeps the counters")
@@ -221,6 +238,257 @@ void TstSesion::tiempo_de_respuesta_por_orden()
         QCOMPARE(m_sesion->TRespuesta().interval(), tiempo_respuesta(indice));
         m_sesion->descansar();
     }
+}
+
+namespace {
+
+QString palabras(const QString &cifras, Idioma idioma)
+{
+    std::string texto = cifras.toStdString();
+    if (idioma == Idioma::ES)
+        numwords::numero_a_letras_es(texto);
+    else
+        numwords::numero_a_letras_en(texto);
+    return QString::fromStdString(texto);
+}
+
+} // namespace
+
+void TstSesion::ronda_de_practica_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<Idioma>("idioma");
+    QTest::addColumn<QList<int>>("numeros");
+    QTest::addColumn<QString>("cifras");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("agotado");
+    QTest::addColumn<bool>("correcta");
+    QTest::addColumn<QString>("ensena");
+
+    const QList<int> n1234{0, 1, 2, 3, 4};
+    const QList<int> n0045{0, 0, 0, 4, 5};
+    const QList<int> n12_5{1, 1, 2, 5};
+    QTest::addRow("whole number, right") << 8 << Idioma::ES << n1234 << "1234" << "1234" << false << true << "";
+    QTest::addRow("leading zeros drawn: words of 45, 45 is right")
+        << 8 << Idioma::ES << n0045 << "0045" << "45" << false << true << "";
+    QTest::addRow("leading zeros typed are wrong and 45 is taught")
+        << 8 << Idioma::ES << n0045 << "0045" << "0045" << false << false << "45";
+    QTest::addRow("decimal with spaces is right") << 7 << Idioma::ES << n12_5 << "12,5" << "1 2,5" << false << true << "";
+    QTest::addRow("decimal with a trailing zero is wrong")
+        << 7 << Idioma::ES << n12_5 << "12,5" << "12,50" << false << false << "12,5";
+    QTest::addRow("below one the comma and 5 are right")
+        << 7 << Idioma::ES << QList<int>{0, 0, 5} << "0,5" << ",5" << false << true << "";
+    QTest::addRow("English point is right") << 7 << Idioma::EN << n12_5 << "12,5" << "12.5" << false << true << "";
+    QTest::addRow("English comma is wrong and the point is taught")
+        << 7 << Idioma::EN << n12_5 << "12,5" << "12,5" << false << false << "12.5";
+    QTest::addRow("micro 3,000070 is expected as 3,00007")
+        << 4 << Idioma::ES << QList<int>{0, 3, 2, 0, 7, 0} << "3,00007" << "3,00007" << false << true << "";
+    QTest::addRow("an all-zero draw is drawn again")
+        << 7 << Idioma::ES << QList<int>{0, 0, 0, 0, 0, 3} << "0,3" << ",3" << false << true << "";
+    QTest::addRow("empty answer is wrong and teaches nothing")
+        << 8 << Idioma::ES << n1234 << "1234" << "" << false << false << "";
+    QTest::addRow("time-out without typing is wrong") << 8 << Idioma::ES << n1234 << "1234" << "" << true << false << "";
+    QTest::addRow("time-out with the right figures typed still teaches")
+        << 8 << Idioma::ES << n1234 << "1234" << "1234" << true << false << "1234";
+}
+
+void TstSesion::ronda_de_practica()
+{
+    QFETCH(int, indice);
+    QFETCH(Idioma, idioma);
+    QFETCH(QList<int>, numeros);
+    QFETCH(QString, cifras);
+    QFETCH(QString, tecleado);
+    QFETCH(bool, agotado);
+    QFETCH(bool, correcta);
+    QFETCH(QString, ensena);
+
+    numwords::idioma = idioma;
+    m_numeros = numeros;
+    m_sesion->fijar_sorteo([this](int hasta) { return m_numeros.isEmpty() ? (hasta == 9 ? 1 : 0) : m_numeros.takeFirst(); });
+    m_sesion->fijar_indice_cifras(indice);
+    QSignalSpy juicios(m_sesion.get(), &Sesion::respuesta_juzgada);
+    m_sesion->practicar(QStringLiteral("contacto@x"));
+    const QString dichas = m_sesion->palabras();
+    const QString al_sortear = encendido(m_sesion->TRespuesta());
+    if (agotado) {
+        m_sesion->fijar_tecleado(tecleado);
+        m_tiempo->avanzar(m_sesion->TRespuesta().remainingTime());
+    } else {
+        m_sesion->responder(tecleado);
+    }
+
+    const QString leidas = palabras(cifras, idioma);
+    const auto juicio = juicios.at(0).at(0).value<RespuestaJuzgada>();
+    const ResultadoRespuesta resultado =
+        agotado ? ResultadoRespuesta::tarde : correcta ? ResultadoRespuesta::acierto : ResultadoRespuesta::error;
+    QCOMPARE(QStringList({dichas, al_sortear, QString::number(int(juicio.resultado)),
+                          QString::number(m_sesion->aciertos()), QString::number(m_sesion->errados()),
+                          m_ensenanzas.join(u'|'), m_sesion->lista().at(0).texto,
+                          m_sesion->lista().at(0).marcada ? "X" : "-", encendido(m_sesion->TRespuesta()),
+                          encendido(m_sesion->Tverificacion())}),
+             QStringList({leidas, QString::number(tiempo_respuesta(indice)), QString::number(int(resultado)),
+                          correcta ? "1" : "0", correcta ? "0" : "1",
+                          ensena.isEmpty() ? QString() : leidas + u'=' + ensena,
+                          "--->" + leidas + u'=' + tecleado + "<---contacto@x", correcta ? "X" : "-", "-",
+                          "1000"}));
+}
+
+void TstSesion::precision_tras_tres_respuestas()
+{
+    m_numeros = {0, 1, 2, 3, 4};
+    m_sesion->fijar_sorteo([this](int hasta) { return m_numeros.isEmpty() ? (hasta == 9 ? 1 : 0) : m_numeros.takeFirst(); });
+    m_sesion->practicar(QString());
+    m_sesion->responder(QStringLiteral("1234"));
+    m_sesion->nuevo_numero();
+    m_sesion->responder(QStringLiteral("1"));
+    m_sesion->nuevo_numero();
+    m_sesion->agotar_tiempo();
+    const ResumenSesion r = m_sesion->resumen();
+    QCOMPARE(QStringList({r.precision, QString::number(r.aciertos), QString::number(r.errados),
+                          QString::number(r.jugados), estado().section(u' ', 5, 5), r.puntuacion}),
+             QStringList({"33", "1", "2", "3", "[X--]", "0"}));
+}
+
+void TstSesion::juego_desde_el_inicio()
+{
+    m_sesion->fijar_indice_cifras(3);
+    m_sesion->jugar(QStringLiteral("contacto@x"));
+    const TextosJuego &e = m_motor->textos();
+    QCOMPARE(QStringList({estado(), e.vm + e.lc + e.lt + e.lr + e.lstatus}),
+             QStringList({"0/0/0 play - 1000 5000 [] 0 0", "1000Empezando"}));
+
+    // The first number comes a second later at the economy's order of
+    // magnitude (thousands), not the pupil's choice.
+    m_numeros = {0, 1, 2, 3, 4};
+    m_sesion->fijar_sorteo([this](int hasta) { return m_numeros.isEmpty() ? (hasta == 9 ? 1 : 0) : m_numeros.takeFirst(); });
+    QSignalSpy numeros(m_sesion.get(), &Sesion::numero_nuevo);
+    m_tiempo->avanzar(1000);
+    QCOMPARE(QStringList({QString::number(numeros.at(0).at(0).toInt()), encendido(m_sesion->TRespuesta()),
+                          encendido(m_sesion->Tverificacion())}),
+             QStringList({"8", "600000", "-"}));
+
+    // A right answer earns 1 and moves the game; the next number is a tenth.
+    QSignalSpy panel(m_sesion.get(), &Sesion::panel_cambiado);
+    m_sesion->responder(QStringLiteral("1234"));
+    const auto textos = panel.at(0).at(0).value<TextosJuego>();
+    QCOMPARE(QStringList({textos.lt, textos.vm, e.vm, textos.lstatus, m_sesion->texto_puntuacion(),
+                          m_sesion->lista().at(0).texto, estado().section(u' ', 5, 5)}),
+             QStringList({"1.00", "1", "1", "Quebrado", "1", palabras("1234", Idioma::ES) + "=1234", "[X]"}));
+
+    m_numeros = {0, 5, 5};
+    m_tiempo->avanzar(1000);
+    QCOMPARE(QStringList({QString::number(m_sesion->indice_cifras()), encendido(m_sesion->TRespuesta())}),
+             QStringList({"7", "30000"}));
+
+    // A wrong one costs a fine of 1.4 coins and a step-back; the balance
+    // goes negative and the thousands come back.
+    m_sesion->responder(QStringLiteral("5,50"));
+    m_tiempo->avanzar(1000);
+    const auto tras_fallo = panel.at(1).at(0).value<TextosJuego>();
+    QCOMPARE(QStringList({tras_fallo.lpe, tras_fallo.lr, tras_fallo.lt, m_sesion->lista().at(1).texto,
+                          estado().section(u' ', 5, 5), m_ensenanzas.join(u'|'),
+                          QString::number(m_sesion->indice_cifras())}),
+             QStringList({"    1.40", "1", "-0.40", "--->" + palabras("5,5", Idioma::ES) + "=5,50<---contacto@x", "[X-]",
+                          palabras("5,5", Idioma::ES) + "=5,5", "8"}));
+}
+
+void TstSesion::practica_durante_el_juego()
+{
+    m_sesion->jugar(QString());
+    m_tiempo->avanzar(1000);
+    m_sesion->responder(QStringLiteral("1111"));
+    m_tiempo->avanzar(1000);
+    const QString numero_del_juego = m_sesion->palabras();
+    // The countdown of the play's number runs a little.
+    m_tiempo->avanzar(60);
+    m_numeros = {0, 7};
+    m_sesion->fijar_sorteo([this](int hasta) { return m_numeros.isEmpty() ? (hasta == 9 ? 1 : 0) : m_numeros.takeFirst(); });
+
+    m_sesion->practicar(QString());
+    const Temporizador &t = m_sesion->TRespuesta();
+    QCOMPARE(QStringList({estado(), m_sesion->palabras() == numero_del_juego ? "same number" : "new number",
+                          m_sesion->texto_tiempo(),
+                          t.remainingTime() == t.interval() - 60 ? "countdown goes on" : "restarted", m_motor->textos().le}),
+             QStringList({"0/0/0 practice 30000 - - [] 100 0", "new number", "0", "countdown goes on", "    5.00"}));
+}
+
+void TstSesion::dos_practicas_seguidas()
+{
+    m_numeros = {0, 1, 2, 3, 4};
+    m_sesion->fijar_sorteo([this](int hasta) { return m_numeros.isEmpty() ? (hasta == 9 ? 1 : 0) : m_numeros.takeFirst(); });
+    m_sesion->practicar(QString());
+    m_sesion->responder(QStringLiteral("1234"));
+    m_numeros = {0, 5, 6, 7, 8};
+    m_sesion->practicar(QString());
+    QCOMPARE(QStringList({m_sesion->palabras(), estado(), m_motor->textos().le,
+                          QString::number(m_motor->economia().entradas)}),
+             QStringList({palabras("5678", Idioma::ES), "0/0/0 practice 600000 - - [] 100 0", "   10.00", "10"}));
+}
+
+void TstSesion::tiempo_de_juego_data()
+{
+    QTest::addColumn<QString>("idioma_regional");
+    QTest::addColumn<QString>("primer_tic");
+    QTest::addColumn<QString>("segundo_tic");
+    QTest::addRow("decimal comma") << "es_ES" << "    0,07" << "    0,15";
+    QTest::addRow("decimal point") << "en_US" << "    0.07" << "    0.15";
+}
+
+void TstSesion::tiempo_de_juego()
+{
+    QFETCH(QString, idioma_regional);
+    QFETCH(QString, primer_tic);
+    QFETCH(QString, segundo_tic);
+    QLocale::setDefault(QLocale(idioma_regional));
+
+    // The play clock ticks every five seconds while playing only; the first
+    // number, a second in, sets the mark again.
+    m_sesion->practicar(QString());
+    const QString tras_practica = encendido(m_sesion->tspan1()) + u' ' + m_sesion->texto_tiempo();
+    m_sesion->jugar(QString());
+    const QString tras_jugar = encendido(m_sesion->tspan1());
+    m_tiempo->avanzar(5000);
+    const QString tic1 = m_sesion->texto_tiempo();
+    m_tiempo->avanzar(5000);
+    const QString tic2 = m_sesion->texto_tiempo();
+    m_sesion->descansar();
+    m_tiempo->avanzar(5000);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(QStringList({tras_practica, tras_jugar, tic1, tic2, m_sesion->texto_tiempo()}),
+             QStringList({"- 0", "5000", primer_tic, segundo_tic, segundo_tic}));
+}
+
+void TstSesion::segundo_enter_no_retrasa_el_siguiente_numero()
+{
+    // The delay keeps its phase when the same number is checked again or
+    // times out meanwhile: 150 ms after the first Enter, 850 ms remain.
+    m_sesion->practicar(QString());
+    m_sesion->responder(QStringLiteral("1"));
+    m_tiempo->avanzar(150);
+    m_sesion->responder(QStringLiteral("1111"));
+    m_sesion->agotar_tiempo();
+    QCOMPARE(QStringList({QString::number(m_sesion->jugados()), encendido(m_sesion->Tverificacion()),
+                          QString::number(m_sesion->Tverificacion().remainingTime())}),
+             QStringList({"3", "1000", "850"}));
+}
+
+void TstSesion::enter_tras_terminar()
+{
+    // After Stop an Enter is still judged and the next number still comes,
+    // but the game is left alone.
+    m_sesion->jugar(QString());
+    m_tiempo->avanzar(1000);
+    m_sesion->descansar();
+    const double ganadas = m_motor->economia().ganadas;
+    m_sesion->responder(QStringLiteral("1111"));
+    const QString tras_enter = encendido(m_sesion->Tverificacion());
+    QSignalSpy numeros(m_sesion.get(), &Sesion::numero_nuevo);
+    m_tiempo->avanzar(1000);
+    QCOMPARE(QStringList({QString::number(m_sesion->aciertos()), tras_enter,
+                          m_motor->economia().ganadas == ganadas ? "game untouched" : "game moved",
+                          QString::number(numeros.size()), encendido(m_sesion->TRespuesta())}),
+             QStringList({"1", "1000", "game untouched", "1", "600000"}));
 }
 
 QTEST_MAIN(TstSesion)
