@@ -4,6 +4,7 @@
 #include "core/temporizador.h"
 #include "game/tfjuego.h"
 #include "quiz/sesion.h"
+#include "palabras_prueba.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/clave_usuario.h"
 #include "shell/fnal.h"
@@ -80,15 +81,6 @@ private:
 
 namespace {
 
-QString palabras(const QString &cifras, Idioma idioma)
-{
-    std::string texto = cifras.toStdString();
-    if (idioma == Idioma::ES)
-        numwords::numero_a_letras_es(texto);
-    else
-        numwords::numero_a_letras_en(texto);
-    return QString::fromStdString(texto);
-}
 
 QString estado(const Temporizador &temporizador)
 {

@@ -3,6 +3,7 @@
 #include "game/motor_juego.h"
 #include "numwords/numero_a_letras.h"
 #include "quiz/sesion.h"
+#include "palabras_prueba.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -239,20 +240,6 @@ void TstSesion::tiempo_de_respuesta_por_orden()
         m_sesion->descansar();
     }
 }
-
-namespace {
-
-QString palabras(const QString &cifras, Idioma idioma)
-{
-    std::string texto = cifras.toStdString();
-    if (idioma == Idioma::ES)
-        numwords::numero_a_letras_es(texto);
-    else
-        numwords::numero_a_letras_en(texto);
-    return QString::fromStdString(texto);
-}
-
-} // namespace
 
 void TstSesion::ronda_de_practica_data()
 {
