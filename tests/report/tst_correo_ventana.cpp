@@ -6,6 +6,7 @@
 
 #include "core/ajustes.h"
 #include "core/dialogos.h"
+#include "core/temporizador.h"
 #include "game/tfjuego.h"
 #include "report/dialogo_ajustes.h"
 #include "report/tfrmmessageeditor.h"
@@ -35,6 +36,7 @@ private slots:
     void reporte_desde_la_ventana_data();
     void reporte_desde_la_ventana();
     void fallo_en_el_informe_de_error();
+    void el_envio_detiene_el_tiempo_de_respuesta();
     void dialogo_de_ajustes();
 
 private:
@@ -165,6 +167,34 @@ void TstCorreoVentana::fallo_en_el_informe_de_error()
                                  .arg(v.fnal.findChildren<TfrmMessageEditor *>().size())
                                  .arg(servidor->mensajes().size());
     QCOMPARE(obtenido, QStringLiteral("1 box(es), 535 quoted, 0 sender(s) left, 0 delivered"));
+}
+
+void TstCorreoVentana::el_envio_detiene_el_tiempo_de_respuesta()
+{
+    // A number with a minute left; the mail takes two minutes of manual time
+    // behind the busy indicator, and the number still has its minute after.
+    TiempoManual tiempo(QDateTime(QDate(2024, 5, 6), QTime(10, 0)));
+    fijar_fabrica_temporizadores(tiempo.fabrica());
+    QString obtenido;
+    {
+        Ventanas v;
+        v.fnal.fijar_indice_cifras(8);
+        v.fnal.btPracticarClick();
+        tiempo.avanzar(540000);
+        QString durante = QStringLiteral("nothing waited on");
+        QTimer::singleShot(0, [&] {
+            durante = v.fnal.sesion().TRespuesta().en_pausa() ? QStringLiteral("paused") : QStringLiteral("running");
+            tiempo.avanzar(120000);
+        });
+        v.control<QPushButton>("btnMail")->click();
+        obtenido = QStringLiteral("%1, %2 wrong, %3 ms left, %4 mail(s)")
+                       .arg(durante)
+                       .arg(v.fnal.sesion().errados())
+                       .arg(v.fnal.sesion().TRespuesta().remainingTime())
+                       .arg(servidor->mensajes().size());
+    }
+    fijar_fabrica_temporizadores({});
+    QCOMPARE(obtenido, QStringLiteral("paused, 0 wrong, 60000 ms left, 1 mail(s)"));
 }
 
 void TstCorreoVentana::dialogo_de_ajustes()
