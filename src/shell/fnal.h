@@ -132,7 +132,6 @@ private:
     QString m_clave_usuario;
 
     // Quiz round, session and statistics: what the session signals, shown.
-    TFjuego &fjuego() const;
     void conectar_sesion();
     void mostrar_numero(int indice, const QString &palabras);
     void mostrar_juicio(const RespuestaJuzgada &respuesta);

@@ -2,8 +2,6 @@
 
 #include "core/ajustes.h"
 #include "core/dialogos.h"
-#include "core/temporizador.h"
-#include "game/tfjuego.h"
 #include "quiz/sesion.h"
 #include "shell/clave_usuario.h"
 #include "shell/registro_perfil.h"
@@ -14,8 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-
-#include <stdexcept>
 
 namespace {
 
@@ -47,13 +43,6 @@ bool TFnal::en_juego() const
 void TFnal::fijar_sorteo(FuenteAzar azar)
 {
     m_sesion->fijar_sorteo(std::move(azar));
-}
-
-TFjuego &TFnal::fjuego() const
-{
-    if (!m_juego)
-        throw std::logic_error("La ventana del juego no existe");
-    return *m_juego;
 }
 
 void TFnal::conectar_sesion()
@@ -159,7 +148,6 @@ void TFnal::btPracticarClick()
 {
     proteger(this, [&] {
         const QString contacto = Ajustes::cargar().correo_contacto;
-        fjuego();
         m_ui->lmodo->setText(QStringLiteral("Práctica"));
         m_ui->eProd->setFocus();
         m_ui->eProd->selectAll();
@@ -174,7 +162,6 @@ void TFnal::btJugarClick()
     proteger(this, [&] {
         const Ajustes ajustes = Ajustes::cargar();
         m_clave_usuario = clave_usuario(m_ui->edUsuario->text());
-        fjuego();
         m_sesion->jugar(ajustes.correo_contacto);
         m_ui->lmodo->setText(QStringLiteral("Juego"));
         m_ui->eProd->setFocus();
@@ -197,7 +184,6 @@ void TFnal::btDescansarClick()
 {
     proteger(this, [&] {
         m_clave_usuario = clave_usuario(m_ui->edUsuario->text());
-        fjuego();
         m_sesion->descansar();
         m_ui->lmodo->setText(numwords::idioma == numwords::Idioma::EN ? QStringLiteral("Rest")
                                                                     : QStringLiteral("Descanso"));
