@@ -3,7 +3,9 @@
 // (judgement, economy, counters, bars, score, list entry). The teaching
 // message box is replaced by a function that shows nothing.
 #include "core/dialogos.h"
+#include "core/temporizador.h"
 #include "game/tfjuego.h"
+#include "quiz/sesion.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/fnal.h"
 
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -21,13 +22,13 @@ namespace {
 
 constexpr int entradas_previas = 5000;
 
-struct Sesion {
+struct SesionLarga {
     TFnal fnal;
     TFjuego juego;
     QLineEdit *eProd = nullptr;
     QListWidget *lista = nullptr;
 
-    Sesion()
+    SesionLarga()
     {
         fnal.fijar_juego(&juego);
         // Every number drawn is 1111 (thousands).
@@ -49,11 +50,11 @@ struct Sesion {
         QCoreApplication::sendEvent(eProd, &pulsada);
         QCoreApplication::sendEvent(eProd, &soltada);
         // The next number would come a second later; the same one is answered again.
-        fnal.Tverificacion->stop();
+        fnal.sesion().Tverificacion().stop();
     }
 };
 
-void una_respuesta(benchmark::State &estado, Sesion &sesion, const QString &respuesta)
+void una_respuesta(benchmark::State &estado, SesionLarga &sesion, const QString &respuesta)
 {
     for (auto _ : estado) {
         sesion.responder(respuesta);
@@ -80,7 +81,7 @@ int main(int argc, char **argv)
     numwords::cargar_tablas();
     fijar_mostrador_mensaje([](QWidget *, const QString &) {});
 
-    Sesion sesion;
+    SesionLarga sesion;
     benchmark::RegisterBenchmark("respuesta_correcta_con_5000_entradas", una_respuesta, std::ref(sesion),
                                  QStringLiteral("1111"))
         ->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/textos_juego.h"
+
 #include <QString>
 
 #include <array>
@@ -26,10 +28,7 @@ public:
     };
 
     // The label texts of the current quantities.
-    struct Textos
-    {
-        QString vm, lc, lg, lpa, le, lpe, lt, lr, lstatus;
-    };
+    using Textos = TextosJuego;
 
     double valor_moneda = 0;
     double credito = 0;

@@ -37,6 +37,7 @@ QFont letra_cifras(int alto_diseno)
 TFjuego::TFjuego(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , ui(std::make_unique<Ui::TFjuego>())
+    , m_motor(new MotorJuego(this))
 {
     ui->setupUi(this);
     // The labels show texts loaded from a pupil's file: as text, never markup.
@@ -56,84 +57,39 @@ TFjuego::TFjuego(QWidget *parent)
     ui->vm->setFont(letra_cifras(22));
     ui->lt->setFont(letra_cifras(23));
 
-    m_etiquetas = {ui->vm, ui->lc, ui->lg, ui->lpa, ui->le, ui->lpe, ui->lt, ui->lr, ui->lstatus};
-
+    connect(m_motor, &MotorJuego::cambiado, this, &TFjuego::mostrar);
     connect(ui->btReset, &QPushButton::clicked, this, &TFjuego::btResetClick);
     connect(ui->tb, &QSlider::valueChanged, this, &TFjuego::tbChange);
 }
 
 TFjuego::~TFjuego() = default;
 
-void TFjuego::ganar()
-{
-    // A right answer never stops the quiz: whatever fails here is dropped,
-    // and what was already done stands.
-    try {
-        mostrar_totalizacion(m_economia.ganar());
-    } catch (...) {
-    }
-}
-
-void TFjuego::perder()
-{
-    const Economia::Totalizacion totalizacion = m_economia.perder();
-    ui->lpe->setText(m_economia.textos().lpe);
-    mostrar_totalizacion(totalizacion);
-}
-
-void TFjuego::cobrar_entrada()
-{
-    m_economia.cobrar_entrada();
-    ui->le->setText(m_economia.textos().le);
-}
-
-void TFjuego::totalizar()
-{
-    mostrar_totalizacion(m_economia.totalizar());
-}
-
-Economia &TFjuego::economia()
-{
-    return m_economia;
-}
-
-const TFjuego::EtiquetasJuego &TFjuego::etiquetas() const
-{
-    return m_etiquetas;
-}
-
 void TFjuego::btResetClick()
 {
-    proteger(this, [&] {
-        m_economia.reiniciar();
-        ui->lc->setText(QStringLiteral("30"));
-        ui->lg->setText(QStringLiteral("0"));
-        ui->vm->setText(QStringLiteral("1"));
-        ui->lpa->setText(QStringLiteral("0"));
-        ui->le->setText(QStringLiteral("0"));
-        ui->lr->setText(QStringLiteral("0"));
-        ui->lpe->setText(QStringLiteral("0"));
-    });
+    proteger(this, [&] { m_motor->reiniciar(); });
 }
 
 void TFjuego::tbChange()
 {
     proteger(this, [&] {
-        ui->lg->setText(QString::number(ui->tb->value()));
-        totalizar();
+        TextosJuego textos = m_motor->textos();
+        textos.lg = QString::number(ui->tb->value());
+        m_motor->fijar_textos(textos);
+        m_motor->totalizar();
     });
 }
 
-void TFjuego::mostrar_totalizacion(const Economia::Totalizacion &totalizacion)
+void TFjuego::mostrar()
 {
-    ui->ist->move(-paso_tira * totalizacion.posicion_tira, ui->ist->y());
-    const Economia::Textos textos = m_economia.textos();
-    ui->lt->setText(textos.lt);
-    if (totalizacion.posicion_recalculada)
-        ui->lstatus->setText(textos.lstatus);
-    ui->vm->setText(textos.vm);
-    ui->lr->setText(textos.lr);
-    ui->lc->setText(textos.lc);
-    ui->lg->setText(textos.lg);
-    ui->lpa->setText(textos.lpa);
+    ui->ist->move(-paso_tira * m_motor->posicion_tira(), ui->ist->y());
+    const TextosJuego &t = m_motor->textos();
+    ui->vm->setText(t.vm);
+    ui->lc->setText(t.lc);
+    ui->lg->setText(t.lg);
+    ui->lpa->setText(t.lpa);
+    ui->le->setText(t.le);
+    ui->lpe->setText(t.lpe);
+    ui->lt->setText(t.lt);
+    ui->lr->setText(t.lr);
+    ui->lstatus->setText(t.lstatus);
 }

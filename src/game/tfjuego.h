@@ -1,50 +1,42 @@
 #pragma once
 
-#include "game/economia.h"
+#include "game/motor_juego.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class QLabel;
-
 namespace Ui {
 class TFjuego;
 }
 
-// The game window "Posición": the labels that carry the economy's figures as
-// text, the picture strip that follows the position, and "Reiniciar".
+// The game window "Posición": shows the game's texts and the picture strip
+// that follows the position, and has "Reiniciar". The game itself, figures
+// and texts, is its MotorJuego.
 class TFjuego : public QWidget
 {
     Q_OBJECT
 
 public:
-    struct EtiquetasJuego
-    {
-        QLabel *vm, *lc, *lg, *lpa, *le, *lpe, *lt, *lr, *lstatus;
-    };
-
     explicit TFjuego(QWidget *parent = nullptr);
     ~TFjuego() override;
 
-    // The economy rules; each writes the labels it changes. `ganar` discards
-    // any error, the others let it through.
-    void ganar();
-    void perder();
-    void cobrar_entrada();
-    void totalizar();
-
-    Economia &economia();
-    const EtiquetasJuego &etiquetas() const;
+    MotorJuego &motor() { return *m_motor; }
+    const MotorJuego &motor() const { return *m_motor; }
+    // The economy rules, as the motor's.
+    void ganar() { m_motor->ganar(); }
+    void perder() { m_motor->perder(); }
+    void cobrar_entrada() { m_motor->cobrar_entrada(); }
+    void totalizar() { m_motor->totalizar(); }
+    Economia &economia() { return m_motor->economia(); }
 
 public slots:
     void btResetClick();
     void tbChange();
 
 private:
-    void mostrar_totalizacion(const Economia::Totalizacion &totalizacion);
+    void mostrar();
 
     std::unique_ptr<Ui::TFjuego> ui;
-    Economia m_economia;
-    EtiquetasJuego m_etiquetas{};
+    MotorJuego *m_motor;
 };

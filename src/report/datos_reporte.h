@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The values the reports read from the main window at the moment they run,
-// taken as the window shows them (texts and captions, never numbers).
+// A snapshot of what the reports send, taken when they run: the pupil's
+// fields as typed, the caption of the chosen order of magnitude, and the
+// session's figures in the texts the window shows for them.
 struct DatosReporte {
     numwords::Idioma idioma = numwords::Idioma::ES;
     QString colegio;        // edColegio
@@ -17,13 +18,13 @@ struct DatosReporte {
     QString twitter;        // edTwitter: the pupil's short-message handle
     QString codigo;         // lrep: the user code
     QString orden_magnitud; // text of the selected item of RgCifras
-    QString correctas;      // lPC
-    QString erradas;        // lPE
-    QString precision;      // lP
-    QStringList lista;      // the items of clbacertados
+    QString correctas;      // right answers (lPC)
+    QString erradas;        // wrong answers (lPE)
+    QString precision;      // precision (lP)
+    QStringList lista;      // the list entries (clbacertados)
     QString comentario;     // edComentario
     QString llt;            // letters in the text (hidden counter)
     QString ltp;            // keys pressed (hidden counter)
-    QString puntuacion;     // lpuntuacion
-    QString tiempo;         // ttr
+    QString puntuacion;     // the score (lpuntuacion)
+    QString tiempo;         // the play time (ttr)
 };

@@ -1,8 +1,6 @@
 #include "report/reportes_correo.h"
 
-#include "report/tfrmmessageeditor.h"
-
-#include <memory>
+#include "report/parametros_correo.h"
 
 namespace {
 
@@ -57,13 +55,20 @@ const Etiquetas etiquetas_en = {
     "Text in the list: ",
 };
 
-void enviar(const QString &cuerpo, const QString &para, const QString &responder_a,
-            const QString &asunto, const Ajustes &ajustes, QWidget *padre)
+ParametrosCorreo parametros(const QString &cuerpo, const QString &para, const QString &responder_a,
+                            const QString &asunto, const Ajustes &ajustes)
 {
-    const auto remitente = std::make_unique<TfrmMessageEditor>(ajustes, padre);
-    remitente->enviar_mensaje(cuerpo, ajustes.remitente, para, responder_a, QString(), asunto,
-                              QString(), ajustes.usuario_smtp, ajustes.clave_smtp,
-                              ajustes.servidor_smtp, ajustes.puerto_smtp);
+    ParametrosCorreo p;
+    p.texto_cuerpo = cuerpo;
+    p.remitente = ajustes.remitente;
+    p.para = para;
+    p.responder_a = responder_a;
+    p.asunto = asunto;
+    p.servidor = ajustes.servidor_smtp;
+    p.puerto = ajustes.puerto_smtp;
+    p.usuario_smtp = ajustes.usuario_smtp;
+    p.clave_smtp = ajustes.clave_smtp;
+    return p;
 }
 
 } // namespace
@@ -112,15 +117,24 @@ QString asunto_tuit()
     return QStringLiteral("#MATEMATICAS Convertir textos en cifras. ");
 }
 
-void enviar_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes, QWidget *padre)
+ParametrosCorreo parametros_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes)
 {
     const QString para = datos.usuario + u';' + datos.docente + u';' + datos.representante;
-    enviar(cuerpo_reporte_correo(datos, ajustes), para, datos.representante,
-           asunto_reporte_correo(datos.idioma), ajustes, padre);
+    return parametros(cuerpo_reporte_correo(datos, ajustes), para, datos.representante,
+                      asunto_reporte_correo(datos.idioma), ajustes);
+}
+
+ParametrosCorreo parametros_reporte_tuit(const DatosReporte &datos, const Ajustes &ajustes)
+{
+    return parametros(texto_tuit(datos), ajustes.pasarela_tuit, datos.representante, asunto_tuit(), ajustes);
+}
+
+void enviar_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes, QWidget *padre)
+{
+    enviar_correo(parametros_reporte_correo(datos, ajustes), plantilla_cuerpo_correo(), ajustes, padre);
 }
 
 void enviar_reporte_tuit(const DatosReporte &datos, const Ajustes &ajustes, QWidget *padre)
 {
-    enviar(texto_tuit(datos), ajustes.pasarela_tuit, datos.representante, asunto_tuit(), ajustes,
-           padre);
+    enviar_correo(parametros_reporte_tuit(datos, ajustes), plantilla_cuerpo_correo(), ajustes, padre);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ajustes.h"
 #include "report/datos_reporte.h"
+#include "report/parametros_correo.h"
 
 #include <QString>
 
@@ -22,7 +23,11 @@ QString asunto_reporte_correo(numwords::Idioma idioma);
 QString texto_tuit(const DatosReporte &datos);
 QString asunto_tuit();
 
-// Each creates the mail sender hidden, sends once and releases the sender,
-// also when the send fails; errors pass to the caller.
+// The mail of each report, as data.
+ParametrosCorreo parametros_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes);
+ParametrosCorreo parametros_reporte_tuit(const DatosReporte &datos, const Ajustes &ajustes);
+
+// Each sends its report once with the program's body template; errors pass
+// to the caller.
 void enviar_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes, QWidget *padre);
 void enviar_reporte_tuit(const DatosReporte &datos, const Ajustes &ajustes, QWidget *padre);

@@ -1,9 +1,9 @@
 #include "report/subida_resultados.h"
 
+#include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "core/formato_numeros.h"
 #include "report/tfregistrointernet.h"
-#include "ui_tfregistrointernet.h"
 
 #include <QScopeGuard>
 #include <QUrl>
@@ -71,6 +71,22 @@ QByteArray peticion_resultados(const QString &consulta, const QString &host)
            + fin;
 }
 
+QJsonObject SolicitudSubida::a_json() const
+{
+    return {{QStringLiteral("servidor"), servidor}, {QStringLiteral("consulta"), consulta}};
+}
+
+SolicitudSubida SolicitudSubida::de_json(const QJsonObject &objeto)
+{
+    return {objeto.value(QStringLiteral("servidor")).toString(),
+            objeto.value(QStringLiteral("consulta")).toString()};
+}
+
+SolicitudSubida solicitud_subida(const DatosReporte &datos, const QString &servidor)
+{
+    return {servidor, consulta_resultados(datos)};
+}
+
 void reportar(const DatosReporte &datos, const PasosSubida &pasos)
 {
     if (reportando)
@@ -87,11 +103,11 @@ void reportar(const DatosReporte &datos, const PasosSubida &pasos)
     // Never shown; leaving this scope releases it and closes its connection,
     // also when the score or the mail fails.
     TFregistroInternet ventana;
-    ventana.ui()->edDato->setText(consulta_resultados(datos));
+    const SolicitudSubida solicitud = solicitud_subida(datos, Ajustes::cargar().servidor_resultados);
     // A network failure is swallowed inside the request; what reaches here
     // (the connection module missing from a broken installation) is shown,
     // and the mail still goes.
-    proteger(nullptr, [&] { ventana.BtEnviarClick(); });
+    proteger(nullptr, [&] { ventana.enviar(solicitud); });
     if (pasos.enviar_correo)
         pasos.enviar_correo();
 }

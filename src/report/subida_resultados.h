@@ -3,6 +3,7 @@
 #include "report/datos_reporte.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,24 @@ QString consulta_resultados(const DatosReporte &datos);
 // The bytes of the GET request for the path and query; `host` goes into the
 // HOST line as it stands.
 QByteArray peticion_resultados(const QString &consulta, const QString &host);
+
+// One request to the results service, as data: it can be stored and sent
+// again.
+struct SolicitudSubida {
+    QString servidor; // "host" or "host:port", as the setting servidor_resultados
+    QString consulta; // path and query, as consulta_resultados gives them
+
+    // The bytes written to the service.
+    QByteArray peticion() const { return peticion_resultados(consulta, servidor); }
+    QJsonObject a_json() const;
+    static SolicitudSubida de_json(const QJsonObject &objeto);
+
+    friend bool operator==(const SolicitudSubida &, const SolicitudSubida &) = default;
+};
+
+// The request of the results in `datos` to `servidor`. Throws
+// std::invalid_argument for a non-numeric score.
+SolicitudSubida solicitud_subida(const DatosReporte &datos, const QString &servidor);
 
 // What the upload needs from the window that runs it.
 struct PasosSubida {

@@ -58,8 +58,7 @@ TFregistroInternet::TFregistroInternet(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TFregistroInternet>())
 {
     m_ui->setupUi(this);
-    m_host_cabecera = Ajustes::cargar().servidor_resultados;
-    m_ui->edurl->setText(m_host_cabecera);
+    m_ui->edurl->setText(Ajustes::cargar().servidor_resultados);
     connect(m_ui->btConectar, &QPushButton::clicked, this, &TFregistroInternet::btConectarClick);
     connect(m_ui->BtEnviar, &QPushButton::clicked, this,
             [this] { proteger(this, [this] { BtEnviarClick(); }); });
@@ -69,30 +68,29 @@ TFregistroInternet::TFregistroInternet(QWidget *parent)
 // status bar that shows it still exists.
 TFregistroInternet::~TFregistroInternet()
 {
-    TCPC.reset();
+    m_TCPC.reset();
 }
 
 void TFregistroInternet::btConectarClick()
 {
-    tomar_servidor();
+    separar_host_puerto(m_ui->edurl->text(), m_host, m_puerto);
     m_ui->Memo1->clear();
 }
 
 void TFregistroInternet::BtEnviarClick()
 {
+    enviar({m_ui->edurl->text(), m_ui->edDato->text()});
+}
+
+void TFregistroInternet::enviar(const SolicitudSubida &solicitud)
+{
     reportando = true;
     const auto al_terminar = qScopeGuard([] { reportando = false; });
     m_ui->Memo1->clear();
-    tomar_servidor();
-    if (!TCPC)
-        TCPC.reset(funcion_crear_conexion()([this](EstadoConexion estado) { TCPCStatus(estado); }));
-    const QByteArray peticion = peticion_resultados(m_ui->edDato->text(), m_host_cabecera);
-    TCPC->escribir(m_host, m_puerto, peticion, espera_ms);
-}
-
-void TFregistroInternet::tomar_servidor()
-{
-    separar_host_puerto(m_ui->edurl->text(), m_host, m_puerto);
+    separar_host_puerto(solicitud.servidor, m_host, m_puerto);
+    if (!m_TCPC)
+        m_TCPC.reset(funcion_crear_conexion()([this](EstadoConexion estado) { TCPCStatus(estado); }));
+    m_TCPC->escribir(m_host, m_puerto, solicitud.peticion(), espera_ms);
 }
 
 void TFregistroInternet::TCPCStatus(EstadoConexion estado)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/conexion_resultados.h"
+#include "report/subida_resultados.h"
 
 #include <QDialog>
 
@@ -23,20 +24,18 @@ public:
     ~TFregistroInternet() override;
 
     void btConectarClick();
-    // Writes the request for the path and query in edDato. A failure to
-    // resolve, connect or write is swallowed; the reply is never read. Throws
-    // std::runtime_error when the connection module cannot be loaded.
+    // Sends the path and query typed in edDato to the server in edurl.
     void BtEnviarClick();
-
-    Ui::TFregistroInternet *ui() const { return m_ui.get(); }
+    // Writes the request. A failure to resolve, connect or write is
+    // swallowed; the reply is never read. Throws std::runtime_error when the
+    // connection module cannot be loaded.
+    void enviar(const SolicitudSubida &solicitud);
 
 private:
-    void tomar_servidor();
     void TCPCStatus(EstadoConexion estado);
 
     std::unique_ptr<Ui::TFregistroInternet> m_ui;
-    std::unique_ptr<ConexionResultados> TCPC;
-    QString m_host_cabecera;
+    std::unique_ptr<ConexionResultados> m_TCPC;
     QString m_host;
     quint16 m_puerto = 80;
 };

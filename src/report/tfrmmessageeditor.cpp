@@ -1,66 +1,23 @@
 #include "report/tfrmmessageeditor.h"
 
 #include "core/dialogos.h"
-#include "core/reloj.h"
-#include "report/composicion_correo.h"
-#include "report/envio_smtp.h"
-#include "report/espera_ocupada.h"
+#include "report/parametros_correo.h"
 #include "ui_tfrmmessageeditor.h"
 
 #include <QFileDialog>
 
-#include <stdexcept>
 
 TfrmMessageEditor::TfrmMessageEditor(const Ajustes &ajustes, QWidget *padre)
-    : QDialog(padre), ui(std::make_unique<Ui::TfrmMessageEditor>()), ajustes(ajustes)
+    : QDialog(padre), m_ui(std::make_unique<Ui::TfrmMessageEditor>()), m_ajustes(ajustes)
 {
-    ui->setupUi(this);
-    ui->cboPriority->setCurrentIndex(1); // High
-    connect(ui->btnAttachment, &QPushButton::clicked, this, &TfrmMessageEditor::btnAttachmentClick);
-    connect(ui->bbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->bbtnOk, &QPushButton::clicked, this, &TfrmMessageEditor::bbtnOkClick);
+    m_ui->setupUi(this);
+    m_ui->cboPriority->setCurrentIndex(1); // High
+    connect(m_ui->btnAttachment, &QPushButton::clicked, this, &TfrmMessageEditor::btnAttachmentClick);
+    connect(m_ui->bbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->bbtnOk, &QPushButton::clicked, this, &TfrmMessageEditor::bbtnOkClick);
 }
 
 TfrmMessageEditor::~TfrmMessageEditor() = default;
-
-void TfrmMessageEditor::enviar_mensaje(const QString &Texto_cuerpo, const QString &From_text,
-                                       const QString &To_text, const QString &Replay_to,
-                                       const QString &Recipientes, const QString &Asunto,
-                                       const QString &CC, const QString &smptuser_name,
-                                       const QString &smptpassword, const QString &smpt_server_name,
-                                       const QString &smpt_server_port)
-{
-    Q_UNUSED(Recipientes)
-    MensajeCorreo mensaje;
-    const QList<Direccion> remitentes = leer_direcciones(From_text);
-    if (remitentes.isEmpty())
-        throw std::invalid_argument("Falta la dirección del remitente del correo");
-    mensaje.remitente = remitentes.first();
-    mensaje.responder_a = leer_direcciones(Replay_to);
-    mensaje.para = leer_direcciones(To_text);
-    mensaje.asunto = Asunto;
-    mensaje.prioridad = ui->cboPriority->currentIndex() + 1;
-    mensaje.copia = leer_direcciones(CC);
-    mensaje.copia_oculta = leer_direcciones(ui->edtBCC->text());
-    if (mensaje.para.isEmpty() && mensaje.copia.isEmpty() && mensaje.copia_oculta.isEmpty())
-        throw std::invalid_argument("El correo no tiene destinatarios");
-    mensaje.acuse_lectura = ui->chkReturnReciept->isChecked();
-    mensaje.organizacion = ajustes.organizacion;
-    mensaje.fecha = ahora();
-    mensaje.cuerpo_html = componer_cuerpo(
-        ui->Memo1->toPlainText(),
-        {Texto_cuerpo, aplicacion, estacion, usuario, mensaje.fecha});
-
-    CuentaSmtp cuenta;
-    cuenta.puerto = leer_puerto(smpt_server_port);
-    cuenta.servidor = smpt_server_name;
-    cuenta.usuario = smptuser_name;
-    cuenta.clave = smptpassword;
-    cuenta.ca_extra = ajustes.ca_smtp;
-
-    esperar_trabajo(parentWidget(), QStringLiteral("Enviando correo…"),
-                    [&] { enviar_smtp(cuenta, mensaje); });
-}
 
 void TfrmMessageEditor::btnAttachmentClick()
 {
@@ -72,10 +29,20 @@ void TfrmMessageEditor::btnAttachmentClick()
 void TfrmMessageEditor::bbtnOkClick()
 {
     proteger(this, [&] {
-        enviar_mensaje(QStringLiteral("Texto_cuerpo"), ajustes.cuenta_prueba, ajustes.cuenta_prueba,
-                       ajustes.cuenta_prueba, ajustes.correo_ejemplo + u';' + ajustes.correo_contacto,
-                       QStringLiteral("Test"), QString(), ajustes.usuario_prueba,
-                       ajustes.clave_prueba, ajustes.servidor_prueba, QStringLiteral("25"));
+        ParametrosCorreo p;
+        p.texto_cuerpo = QStringLiteral("Texto_cuerpo");
+        p.remitente = m_ajustes.cuenta_prueba;
+        p.para = m_ajustes.cuenta_prueba;
+        p.responder_a = m_ajustes.cuenta_prueba;
+        p.asunto = QStringLiteral("Test");
+        p.copia_oculta = m_ui->edtBCC->text();
+        p.prioridad = m_ui->cboPriority->currentIndex() + 1;
+        p.acuse_lectura = m_ui->chkReturnReciept->isChecked();
+        p.usuario_smtp = m_ajustes.usuario_prueba;
+        p.clave_smtp = m_ajustes.clave_prueba;
+        p.servidor = m_ajustes.servidor_prueba;
+        p.puerto = QStringLiteral("25");
+        enviar_correo(p, m_ui->Memo1->toPlainText(), m_ajustes, parentWidget());
     });
     accept();
 }

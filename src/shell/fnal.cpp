@@ -4,6 +4,7 @@
 #include "core/dialogos.h"
 #include "core/fuentes_diseno.h"
 #include "game/tfjuego.h"
+#include "quiz/sesion.h"
 #include "report/enlaces.h"
 #include "shell/textos_interfaz.h"
 #include "shell/version.h"
@@ -16,23 +17,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
 // Design place of the window on a 120 dpi screen, scaled to 96 dpi.
 constexpr QPoint posicion_diseno(299, 101);
 constexpr QSize tamano_cliente(832, 598);
-
-QTimer *crear_temporizador(QObject *dueno, const char *nombre, int intervalo, bool activo)
-{
-    auto *temporizador = new QTimer(dueno);
-    temporizador->setObjectName(QLatin1String(nombre));
-    temporizador->setInterval(intervalo);
-    if (activo)
-        temporizador->start();
-    return temporizador;
-}
 
 } // namespace
 
@@ -41,47 +31,45 @@ QTimer *crear_temporizador(QObject *dueno, const char *nombre, int intervalo, bo
 TFnal::TFnal(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::TFnal>())
+    , m_ui(std::make_unique<Ui::TFnal>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     devolver_fuentes_de_diseno(this);
     setFixedSize(tamano_cliente);
     move(posicion_diseno);
 
-    const QList<QAbstractButton *> elementos = ui->grupoCifras->buttons();
+    const QList<QAbstractButton *> elementos = m_ui->grupoCifras->buttons();
     for (QAbstractButton *boton : elementos)
-        ui->grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
+        m_ui->grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
 
     // Labels show typed and loaded texts as they stand, never as markup; only
     // the link label renders its simple HTML.
     for (QLabel *etiqueta : findChildren<QLabel *>()) {
-        if (etiqueta != ui->JvHTLabel1)
+        if (etiqueta != m_ui->JvHTLabel1)
             etiqueta->setTextFormat(Qt::PlainText);
     }
 
     // Design texts that come from the settings.
     const Ajustes ajustes = Ajustes::cargar();
-    ui->edTwitter->setText(ajustes.usuario_twitter);
-    ui->edUsuario->setText(ajustes.correo_practicas);
-    ui->Eddocente->setText(ajustes.correo_ejemplo);
-    ui->EdRepresentante->setText(ajustes.correo_ejemplo);
-    ui->JvHTLabel1->setText(rotulo_resultados(ajustes.servidor_resultados));
+    m_ui->edTwitter->setText(ajustes.usuario_twitter);
+    m_ui->edUsuario->setText(ajustes.correo_practicas);
+    m_ui->Eddocente->setText(ajustes.correo_ejemplo);
+    m_ui->EdRepresentante->setText(ajustes.correo_ejemplo);
+    m_ui->JvHTLabel1->setText(rotulo_resultados(ajustes.servidor_resultados));
     // Long texts show from their start, not scrolled to the cursor.
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);
 
-    TRespuesta = crear_temporizador(this, "TRespuesta", 10000, false);
-    Tverificacion = crear_temporizador(this, "Tverificacion", 1000, false);
-    tspan1 = crear_temporizador(this, "tspan1", 5000, true);
+    conectar_sesion();
 
     ui->lversion->setText(texto_version(numwords::Idioma::ES));
     escribir_textos_accesibles(numwords::Idioma::ES);
     // A tab's captions are sized when the tab is shown, so that start-up
     // measures only the texts of the first one.
-    ajustar_etiquetas(ui->PC1->currentWidget());
-    connect(ui->PC1, &QTabWidget::currentChanged, this, [this](int pestana) {
+    ajustar_etiquetas(m_ui->PC1->currentWidget());
+    connect(m_ui->PC1, &QTabWidget::currentChanged, this, [this](int pestana) {
         proteger(this, [&] {
-            if (QWidget *pagina = ui->PC1->widget(pestana))
+            if (QWidget *pagina = m_ui->PC1->widget(pestana))
                 ajustar_etiquetas(pagina);
         });
     });
@@ -93,28 +81,24 @@ TFnal::~TFnal() = default;
 
 void TFnal::conectar_controles()
 {
-    connect(ui->btPracticar, &QPushButton::clicked, this, &TFnal::btPracticarClick);
-    connect(ui->btJugar, &QPushButton::clicked, this, &TFnal::btJugarClick);
-    connect(ui->btDescansar, &QPushButton::clicked, this, &TFnal::btDescansarClick);
-    connect(ui->btSalir, &QPushButton::clicked, this, &TFnal::btSalirClick);
-    connect(ui->Button1, &QPushButton::clicked, this, &TFnal::Button1Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TFnal::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TFnal::Button4Click);
-    connect(ui->btnMail, &QPushButton::clicked, this, &TFnal::btnMailClick);
-    connect(ui->bttwitter, &QPushButton::clicked, this, &TFnal::bttwitterClick);
-    connect(ui->btReportar, &QPushButton::clicked, this, &TFnal::btReportarClick);
-    connect(ui->btAjustes, &QPushButton::clicked, this, &TFnal::btAjustesClick);
-    connect(ui->Image2, &Pancarta::pulsada, this, &TFnal::Image2Click);
-    connect(ui->JvHTLabel1, &EtiquetaEnlace::pulsada, this, &TFnal::JvHTLabel1Click);
-    connect(ui->edUsuario, &QLineEdit::textChanged, this, &TFnal::edUsuarioChange);
-
-    connect(TRespuesta, &QTimer::timeout, this, &TFnal::TRespuestaTimer);
-    connect(Tverificacion, &QTimer::timeout, this, &TFnal::TverificacionTimer);
-    connect(tspan1, &QTimer::timeout, this, &TFnal::tspan1Timer);
+    connect(m_ui->btPracticar, &QPushButton::clicked, this, &TFnal::btPracticarClick);
+    connect(m_ui->btJugar, &QPushButton::clicked, this, &TFnal::btJugarClick);
+    connect(m_ui->btDescansar, &QPushButton::clicked, this, &TFnal::btDescansarClick);
+    connect(m_ui->btSalir, &QPushButton::clicked, this, &TFnal::btSalirClick);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TFnal::Button1Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &TFnal::Button3Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TFnal::Button4Click);
+    connect(m_ui->btnMail, &QPushButton::clicked, this, &TFnal::btnMailClick);
+    connect(m_ui->bttwitter, &QPushButton::clicked, this, &TFnal::bttwitterClick);
+    connect(m_ui->btReportar, &QPushButton::clicked, this, &TFnal::btReportarClick);
+    connect(m_ui->btAjustes, &QPushButton::clicked, this, &TFnal::btAjustesClick);
+    connect(m_ui->Image2, &Pancarta::pulsada, this, &TFnal::Image2Click);
+    connect(m_ui->JvHTLabel1, &EtiquetaEnlace::pulsada, this, &TFnal::JvHTLabel1Click);
+    connect(m_ui->edUsuario, &QLineEdit::textChanged, this, &TFnal::edUsuarioChange);
 
     // Key releases reach the handlers through eventFilter().
-    for (QLineEdit *campo : {ui->eProd, ui->edColegio, ui->edCurso, ui->Eddocente,
-                             ui->EdRepresentante, ui->edTwitter, ui->edUsuario})
+    for (QLineEdit *campo : {m_ui->eProd, m_ui->edColegio, m_ui->edCurso, m_ui->Eddocente,
+                             m_ui->EdRepresentante, m_ui->edTwitter, m_ui->edUsuario})
         campo->installEventFilter(this);
 }
 
@@ -122,8 +106,8 @@ bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
 {
     // The Enter that closes the teaching message box is pressed in the box
     // and released in eProd; only a release whose press went to eProd judges.
-    if (objeto == ui->eProd) {
-        if (evento->type() == QEvent::KeyPress && sesion_iniciada) {
+    if (objeto == m_ui->eProd) {
+        if (evento->type() == QEvent::KeyPress && m_sesion->sesion_iniciada()) {
             const int tecla = static_cast<QKeyEvent *>(evento)->key();
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
                 m_enter_pulsado = true;
@@ -136,19 +120,19 @@ bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
     const auto *tecla = static_cast<QKeyEvent *>(evento);
     if (tecla->isAutoRepeat())
         return false;
-    if (objeto == ui->eProd)
+    if (objeto == m_ui->eProd)
         EprodKeyUp(tecla->key());
-    else if (objeto == ui->edColegio)
+    else if (objeto == m_ui->edColegio)
         edColegioKeyUp();
-    else if (objeto == ui->edCurso)
+    else if (objeto == m_ui->edCurso)
         edCursoKeyUp();
-    else if (objeto == ui->Eddocente)
+    else if (objeto == m_ui->Eddocente)
         EddocenteKeyUp();
-    else if (objeto == ui->EdRepresentante)
+    else if (objeto == m_ui->EdRepresentante)
         EdRepresentanteKeyUp();
-    else if (objeto == ui->edTwitter)
+    else if (objeto == m_ui->edTwitter)
         edTwitterKeyUp();
-    else if (objeto == ui->edUsuario)
+    else if (objeto == m_ui->edUsuario)
         edUsuarioKeyUp();
     return false;
 }
@@ -156,6 +140,7 @@ bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
 void TFnal::fijar_juego(TFjuego *juego)
 {
     m_juego = juego;
+    m_sesion->fijar_motor(juego ? &juego->motor() : nullptr);
 }
 
 TFjuego *TFnal::juego() const
@@ -165,18 +150,18 @@ TFjuego *TFnal::juego() const
 
 int TFnal::indice_cifras() const
 {
-    return ui->grupoCifras->checkedId();
+    return m_ui->grupoCifras->checkedId();
 }
 
 void TFnal::fijar_indice_cifras(int indice)
 {
-    if (QAbstractButton *boton = ui->grupoCifras->button(indice))
+    if (QAbstractButton *boton = m_ui->grupoCifras->button(indice))
         boton->setChecked(true);
 }
 
 QString TFnal::elemento_cifras(int indice) const
 {
-    const QAbstractButton *boton = ui->grupoCifras->button(indice);
+    const QAbstractButton *boton = m_ui->grupoCifras->button(indice);
     return boton ? boton->text() : QString();
 }
 
@@ -198,7 +183,7 @@ void TFnal::closeEvent(QCloseEvent *evento)
 void TFnal::FormShow()
 {
     proteger(this, [&] {
-        ui->PC1->setCurrentWidget(ui->TsPractica);
+        m_ui->PC1->setCurrentWidget(m_ui->TsPractica);
         cargar_perfil_general();
     });
 }
@@ -259,9 +244,9 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
             // selected index stays.
             const QStringList elementos = elementos_cifras(idioma);
             for (int i = 0; i < elementos.size(); ++i)
-                ui->grupoCifras->button(i)->setText(elementos.at(i));
-        } else if (const int pestana = ui->PC1->indexOf(control); pestana >= 0) {
-            ui->PC1->setTabText(pestana, rotulo);
+                m_ui->grupoCifras->button(i)->setText(elementos.at(i));
+        } else if (const int pestana = m_ui->PC1->indexOf(control); pestana >= 0) {
+            m_ui->PC1->setTabText(pestana, rotulo);
         }
     }
     ui->lversion->setText(texto_version(idioma));

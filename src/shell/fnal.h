@@ -3,15 +3,17 @@
 #include "numwords/numero_a_letras.h"
 #include "quiz/sorteo.h"
 
-#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
 
-class QTimer;
 class RegistroPerfil;
 struct DatosReporte;
+struct EntradaLista;
+struct RespuestaJuzgada;
+class Sesion;
 class TFjuego;
+struct TextosJuego;
 
 namespace Ui {
 class TFnal;
@@ -39,11 +41,8 @@ public:
     void fijar_indice_cifras(int indice);
     QString elemento_cifras(int indice) const;
 
-    // The three timers: the answer time of the current number, the delay
-    // before the next one, and the play-time tick.
-    QTimer *TRespuesta = nullptr;
-    QTimer *Tverificacion = nullptr;
-    QTimer *tspan1 = nullptr;
+    // The practice or play session this window shows.
+    Sesion &sesion() const;
 
     // Profile
     // The general profile file: loaded when the window is first shown and
@@ -60,16 +59,14 @@ public:
     const RegistroPerfil &perfil() const;
 
     // Quiz round, session and statistics
-    void nuevo_numero();
-    void actualizar_estadisticas();
-    void reiniciar_estadisticas();
     // True while a play session runs (the economy game takes part).
     bool en_juego() const;
     // Replaces the source of the numbers drawn (tests).
     void fijar_sorteo(FuenteAzar azar);
 
     // Reports
-    // The values the reports read, taken from the window as it shows them.
+    // The values the reports read: the session's figures, the pupil's fields
+    // as typed and the caption of the chosen order of magnitude.
     DatosReporte datos_reporte() const;
 
 public slots:
@@ -122,7 +119,7 @@ private:
     void escribir_textos_accesibles(numwords::Idioma idioma);
     void ajustar_etiquetas(QWidget *zona);
 
-    std::unique_ptr<Ui::TFnal> ui;
+    std::unique_ptr<Ui::TFnal> m_ui;
     TFjuego *m_juego = nullptr;
     bool m_mostrada = false;
 
@@ -134,23 +131,15 @@ private:
     RegistroPerfil *m_perfil = nullptr;
     QString m_clave_usuario;
 
-    // Quiz round, session and statistics
-    TFjuego &fjuego() const;
+    // Quiz round, session and statistics: what the session signals, shown.
+    void conectar_sesion();
+    void mostrar_numero(int indice, const QString &palabras);
+    void mostrar_juicio(const RespuestaJuzgada &respuesta);
+    void mostrar_estadisticas();
+    void mostrar_entrada(const EntradaLista &entrada);
+    void mostrar_panel(const TextosJuego &textos);
 
-    // The quiz state and the elapsed play time.
-    bool sesion_iniciada = false;
-    bool jugando = false;
-    QString respuesta_esperada;
-    QString respuesta_escrita;
-    int aciertos = 0;
-    int errados = 0;
-    int jugados = 0;
-    QDateTime marca_tiempo;
-    double tiempo_total = 0;
-    bool cronometro_activo = false;
-    FuenteAzar m_azar = fuente_azar_sembrada();
-    // The contact address that marks list entries, read when a session starts.
-    QString m_correo_contacto;
+    Sesion *m_sesion = nullptr;
     // Whether the Enter being released was pressed in eProd, once a session
     // has started (see eventFilter()).
     bool m_enter_pulsado = false;

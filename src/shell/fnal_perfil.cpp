@@ -9,41 +9,29 @@
 #include "shell/registro_perfil.h"
 #include "ui_fnal.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include <utility>
 
-namespace {
-
-// The game window's labels in the order of claves_perfil::juego().
-QList<QLabel *> etiquetas_juego(const TFjuego &juego)
-{
-    const TFjuego::EtiquetasJuego &e = juego.etiquetas();
-    return {e.vm, e.lc, e.lg, e.lpa, e.le, e.lpe, e.lt, e.lr, e.lstatus};
-}
-
-} // namespace
-
 void TFnal::preparar_perfil()
 {
     m_perfil = new RegistroPerfil(Ajustes::cargar().correo_practicas, this);
-    ui->vle->setModel(m_perfil);
+    m_ui->vle->setModel(m_perfil);
     // The design widths, 150 and 244 at 120 dpi.
-    ui->vle->setColumnWidth(0, 120);
-    ui->vle->setColumnWidth(1, 195);
+    m_ui->vle->setColumnWidth(0, 120);
+    m_ui->vle->setColumnWidth(1, 195);
 
     // A text pasted with the mouse or dropped releases no key in the field,
     // so each field also writes its key whenever the user edits it. The
     // program's own assignments (setText) do not emit textEdited and leave
     // the record alone.
     const std::pair<QLineEdit *, void (TFnal::*)()> campos[] = {
-        {ui->edColegio, &TFnal::edColegioKeyUp},
-        {ui->edCurso, &TFnal::edCursoKeyUp},
-        {ui->Eddocente, &TFnal::EddocenteKeyUp},
-        {ui->EdRepresentante, &TFnal::EdRepresentanteKeyUp},
-        {ui->edTwitter, &TFnal::edTwitterKeyUp},
-        {ui->edUsuario, &TFnal::edUsuarioKeyUp},
+        {m_ui->edColegio, &TFnal::edColegioKeyUp},
+        {m_ui->edCurso, &TFnal::edCursoKeyUp},
+        {m_ui->Eddocente, &TFnal::EddocenteKeyUp},
+        {m_ui->EdRepresentante, &TFnal::EdRepresentanteKeyUp},
+        {m_ui->edTwitter, &TFnal::edTwitterKeyUp},
+        {m_ui->edUsuario, &TFnal::edUsuarioKeyUp},
     };
     for (const auto &[campo, manejador] : campos)
         connect(campo, &QLineEdit::textEdited, this, manejador);
@@ -56,25 +44,26 @@ const RegistroPerfil &TFnal::perfil() const
 
 void TFnal::repartir_perfil()
 {
-    ui->edColegio->setText(m_perfil->leer(claves_perfil::institucion));
-    ui->edCurso->setText(m_perfil->leer(claves_perfil::curso));
-    ui->edUsuario->setText(m_perfil->leer(claves_perfil::usuario));
-    ui->Eddocente->setText(m_perfil->leer(claves_perfil::docente));
-    ui->EdRepresentante->setText(m_perfil->leer(claves_perfil::representante));
+    m_ui->edColegio->setText(m_perfil->leer(claves_perfil::institucion));
+    m_ui->edCurso->setText(m_perfil->leer(claves_perfil::curso));
+    m_ui->edUsuario->setText(m_perfil->leer(claves_perfil::usuario));
+    m_ui->Eddocente->setText(m_perfil->leer(claves_perfil::docente));
+    m_ui->EdRepresentante->setText(m_perfil->leer(claves_perfil::representante));
     if (!m_juego)
         return;
-    const QList<QLabel *> etiquetas = etiquetas_juego(*m_juego);
-    for (qsizetype i = 0; i < etiquetas.size(); ++i)
-        etiquetas.at(i)->setText(m_perfil->leer(claves_perfil::juego().at(i)));
+    QStringList textos;
+    for (const auto &clave : claves_perfil::juego())
+        textos << m_perfil->leer(clave);
+    m_juego->motor().fijar_textos(TextosJuego::de_orden(textos));
 }
 
 void TFnal::recoger_cifras_juego()
 {
     if (!m_juego)
         return;
-    const QList<QLabel *> etiquetas = etiquetas_juego(*m_juego);
-    for (qsizetype i = 0; i < etiquetas.size(); ++i)
-        m_perfil->escribir(claves_perfil::juego().at(i), etiquetas.at(i)->text());
+    const QStringList textos = m_juego->motor().textos().en_orden();
+    for (qsizetype i = 0; i < textos.size(); ++i)
+        m_perfil->escribir(claves_perfil::juego().at(i), textos.at(i));
 }
 
 void TFnal::cargar_perfil_general()
@@ -92,50 +81,50 @@ void TFnal::guardar_perfil_general()
 // Play and Stop compute clave_usuario first; these use that key.
 void TFnal::cargar_perfil_usuario()
 {
-    if (cargar_perfil(ruta_perfil_usuario(m_clave_usuario, ui->edUsuario->text()), *m_perfil))
+    if (cargar_perfil(ruta_perfil_usuario(m_clave_usuario, m_ui->edUsuario->text()), *m_perfil))
         repartir_perfil();
 }
 
 void TFnal::guardar_perfil_usuario()
 {
-    const QString ruta = ruta_perfil_usuario(m_clave_usuario, ui->edUsuario->text());
+    const QString ruta = ruta_perfil_usuario(m_clave_usuario, m_ui->edUsuario->text());
     recoger_cifras_juego();
     guardar_perfil(ruta, *m_perfil);
 }
 
 void TFnal::edColegioKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::institucion, ui->edColegio->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::institucion, m_ui->edColegio->text()); });
 }
 
 void TFnal::edCursoKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::curso, ui->edCurso->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::curso, m_ui->edCurso->text()); });
 }
 
 void TFnal::EddocenteKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::docente, ui->Eddocente->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::docente, m_ui->Eddocente->text()); });
 }
 
 void TFnal::EdRepresentanteKeyUp()
 {
     proteger(this, [&] {
-        m_perfil->escribir(claves_perfil::representante, ui->EdRepresentante->text());
+        m_perfil->escribir(claves_perfil::representante, m_ui->EdRepresentante->text());
     });
 }
 
 void TFnal::edTwitterKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::twitter, ui->edTwitter->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::twitter, m_ui->edTwitter->text()); });
 }
 
 void TFnal::edUsuarioChange()
 {
-    proteger(this, [&] { ui->lrep->setText(codigo_usuario(ui->edUsuario->text())); });
+    proteger(this, [&] { m_ui->lrep->setText(codigo_usuario(m_ui->edUsuario->text())); });
 }
 
 void TFnal::edUsuarioKeyUp()
 {
-    proteger(this, [&] { m_perfil->escribir(claves_perfil::usuario, ui->edUsuario->text()); });
+    proteger(this, [&] { m_perfil->escribir(claves_perfil::usuario, m_ui->edUsuario->text()); });
 }

@@ -7,35 +7,39 @@
 #include "report/enlaces.h"
 #include "report/reportes_correo.h"
 #include "report/subida_resultados.h"
+#include "quiz/sesion.h"
 #include "ui_fnal.h"
 
 DatosReporte TFnal::datos_reporte() const
 {
     DatosReporte d;
     d.idioma = numwords::idioma.load();
-    d.colegio = ui->edColegio->text();
-    d.curso = ui->edCurso->text();
-    d.usuario = ui->edUsuario->text();
-    d.docente = ui->Eddocente->text();
-    d.representante = ui->EdRepresentante->text();
-    d.twitter = ui->edTwitter->text();
-    d.codigo = ui->lrep->text();
+    d.colegio = m_ui->edColegio->text();
+    d.curso = m_ui->edCurso->text();
+    d.usuario = m_ui->edUsuario->text();
+    d.docente = m_ui->Eddocente->text();
+    d.representante = m_ui->EdRepresentante->text();
+    d.twitter = m_ui->edTwitter->text();
+    d.codigo = m_ui->lrep->text();
     d.orden_magnitud = elemento_cifras(indice_cifras());
-    d.correctas = ui->lPC->text();
-    d.erradas = ui->lPE->text();
-    d.precision = ui->lP->text();
-    for (int i = 0; i < ui->clbacertados->count(); ++i)
-        d.lista << ui->clbacertados->item(i)->text();
-    d.comentario = ui->edComentario->toPlainText();
-    d.llt = ui->llt->text();
-    d.ltp = ui->ltp->text();
-    d.puntuacion = ui->lpuntuacion->text();
-    d.tiempo = ui->ttr->text();
+    const ResumenSesion resumen = m_sesion->resumen();
+    d.correctas = QString::number(resumen.aciertos);
+    d.erradas = QString::number(resumen.errados);
+    d.precision = resumen.precision;
+    d.lista = resumen.lista;
+    d.comentario = m_ui->edComentario->toPlainText();
+    // Counters of letters and key presses the window never moves.
+    d.llt = QStringLiteral("0");
+    d.ltp = QStringLiteral("0");
+    d.puntuacion = resumen.puntuacion;
+    d.tiempo = resumen.tiempo;
     return d;
 }
 
 void TFnal::enviar_correo_reporte()
 {
+    // No number times out while the keyring or the mail server is waited on.
+    const Sesion::Pausa pausa(*m_sesion);
     // The window is read before the keyring is asked for the password.
     const DatosReporte datos = datos_reporte();
     enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
@@ -49,6 +53,7 @@ void TFnal::btnMailClick()
 void TFnal::bttwitterClick()
 {
     proteger(this, [&] {
+        const Sesion::Pausa pausa(*m_sesion);
         const DatosReporte datos = datos_reporte();
         enviar_reporte_tuit(datos, Ajustes::cargar_con_claves(), this);
     });
@@ -57,8 +62,9 @@ void TFnal::bttwitterClick()
 void TFnal::btReportarClick()
 {
     proteger(this, [&] {
+        const Sesion::Pausa pausa(*m_sesion);
         PasosSubida pasos;
-        pasos.habilitar_boton = [this](bool habilitado) { ui->btReportar->setEnabled(habilitado); };
+        pasos.habilitar_boton = [this](bool habilitado) { m_ui->btReportar->setEnabled(habilitado); };
         // The report mail reads the window when it runs, after the request.
         pasos.enviar_correo = [this] { enviar_correo_reporte(); };
         reportar(datos_reporte(), pasos);
@@ -73,7 +79,7 @@ void TFnal::Image2Click()
 void TFnal::JvHTLabel1Click()
 {
     proteger(this, [&] {
-        abrir_url(direccion_resultados(Ajustes::cargar().sitio_web, ui->edUsuario->text()));
+        abrir_url(direccion_resultados(Ajustes::cargar().sitio_web, m_ui->edUsuario->text()));
     });
 }
 
@@ -85,6 +91,6 @@ void TFnal::btAjustesClick()
             return;
         // The profile fields keep what the pupil typed; only the link label
         // shows a setting alone.
-        ui->JvHTLabel1->setText(rotulo_resultados(dialogo.ajustes().servidor_resultados));
+        m_ui->JvHTLabel1->setText(rotulo_resultados(dialogo.ajustes().servidor_resultados));
     });
 }

@@ -1,7 +1,10 @@
 #include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "core/reloj.h"
+#include "core/temporizador.h"
 #include "game/tfjuego.h"
+#include "quiz/sesion.h"
+#include "palabras_prueba.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/clave_usuario.h"
 #include "shell/fnal.h"
@@ -15,15 +18,14 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 
 #include <memory>
 
 using numwords::Idioma;
 
-// Practice, play and stop through the real main window: the draw, the
-// judgement of Enter, the timers, the statistics and the elapsed play time.
+// The wiring only the main window has: the Enter press and release rule, the
+// teaching message box, the focus, and the labels, list and bars that show
+// what the session signals. The round itself is tested on the model alone.
 class TestSesionVentana : public QObject
 {
     Q_OBJECT
@@ -37,18 +39,13 @@ private slots:
     void teclas_enter_data();
     void teclas_enter();
     void precision_y_barras_tras_tres_respuestas();
-    void segundo_enter_no_retrasa_el_siguiente_numero();
     void juego_desde_el_inicio();
     void practica_durante_el_juego();
-    void juego_durante_la_practica();
-    void dos_practicas_seguidas();
+    void practicar_y_jugar_llevan_el_foco_a_la_respuesta();
     void terminar_sin_respuestas_data();
     void terminar_sin_respuestas();
     void terminar_guarda_y_sigue_data();
     void terminar_guarda_y_sigue();
-    void enter_tras_terminar();
-    void tiempo_de_juego_data();
-    void tiempo_de_juego();
 
 private:
     QString texto(const char *nombre) const
@@ -71,6 +68,7 @@ private:
         return m;
     }
 
+    std::unique_ptr<TiempoManual> m_tiempo;
     std::unique_ptr<TFjuego> m_juego;
     std::unique_ptr<TFnal> m_fnal;
     // The numbers the draw takes, in order; once used up every count is the
@@ -83,20 +81,11 @@ private:
 
 namespace {
 
-QString palabras(const QString &cifras, Idioma idioma)
-{
-    std::string texto = cifras.toStdString();
-    if (idioma == Idioma::ES)
-        numwords::numero_a_letras_es(texto);
-    else
-        numwords::numero_a_letras_en(texto);
-    return QString::fromStdString(texto);
-}
 
-QString estado(const QTimer *temporizador)
+QString estado(const Temporizador &temporizador)
 {
-    return temporizador->isActive() ? QStringLiteral("on %1").arg(temporizador->interval())
-                                    : QStringLiteral("off");
+    return temporizador.isActive() ? QStringLiteral("on %1").arg(temporizador.interval())
+                                   : QStringLiteral("off");
 }
 
 void tecla(QWidget *destino, QEvent::Type tipo, int codigo, bool repetida = false)
@@ -122,6 +111,8 @@ void TestSesionVentana::init()
     m_ahora = QDateTime(QDate(2024, 5, 6), QTime(10, 0));
     m_mensajes.clear();
     m_numeros.clear();
+    m_tiempo = std::make_unique<TiempoManual>(m_ahora);
+    fijar_fabrica_temporizadores(m_tiempo->fabrica());
     m_fnal = std::make_unique<TFnal>();
     m_juego = std::make_unique<TFjuego>();
     m_fnal->fijar_juego(m_juego.get());
@@ -136,86 +127,47 @@ void TestSesionVentana::cleanup()
 {
     m_fnal.reset();
     m_juego.reset();
+    fijar_fabrica_temporizadores({});
+    m_tiempo.reset();
 }
 
 void TestSesionVentana::ronda_de_practica_data()
 {
-    QTest::addColumn<int>("indice");
-    QTest::addColumn<Idioma>("idioma");
-    QTest::addColumn<QList<int>>("numeros");
-    QTest::addColumn<QString>("cifras");
+    // Every number is 1111 at the thousands: the window shows the sign, the
+    // counters, the teaching box and the list entry the session produced.
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<bool>("agotado");
-    QTest::addColumn<QString>("signo");
-    QTest::addColumn<bool>("correcta");
-    QTest::addColumn<QString>("ensena");
+    QTest::addColumn<QString>("mostrado");
 
-    const QList<int> n1234{0, 1, 2, 3, 4};
-    const QList<int> n0045{0, 0, 0, 4, 5};
-    const QList<int> n12_5{1, 1, 2, 5};
-    QTest::addRow("whole number, right") << 8 << Idioma::ES << n1234 << "1234" << "1234" << false << ":-)" << true << "";
-    QTest::addRow("leading zeros drawn: words of 45, 45 is right")
-        << 8 << Idioma::ES << n0045 << "0045" << "45" << false << ":-)" << true << "";
-    QTest::addRow("leading zeros typed are wrong and 45 is taught")
-        << 8 << Idioma::ES << n0045 << "0045" << "0045" << false << ":-(" << false << "45";
-    QTest::addRow("decimal with spaces is right")
-        << 7 << Idioma::ES << n12_5 << "12,5" << "1 2,5" << false << ":-)" << true << "";
-    QTest::addRow("decimal with a trailing zero is wrong")
-        << 7 << Idioma::ES << n12_5 << "12,5" << "12,50" << false << ":-(" << false << "12,5";
-    QTest::addRow("below one the comma and 5 are right")
-        << 7 << Idioma::ES << QList<int>{0, 0, 5} << "0,5" << ",5" << false << ":-)" << true << "";
-    QTest::addRow("English point is right")
-        << 7 << Idioma::EN << n12_5 << "12,5" << "12.5" << false << ":-)" << true << "";
-    QTest::addRow("English comma is wrong and the point is taught")
-        << 7 << Idioma::EN << n12_5 << "12,5" << "12,5" << false << ":-(" << false << "12.5";
-    QTest::addRow("micro 3,000070 is expected as 3,00007")
-        << 4 << Idioma::ES << QList<int>{0, 3, 2, 0, 7, 0} << "3,00007" << "3,00007" << false << ":-)" << true
-        << "";
-    QTest::addRow("an all-zero draw is drawn again")
-        << 7 << Idioma::ES << QList<int>{0, 0, 0, 0, 0, 3} << "0,3" << ",3" << false << ":-)" << true << "";
-    QTest::addRow("empty answer is wrong and teaches nothing")
-        << 8 << Idioma::ES << n1234 << "1234" << "" << false << ":-(" << false << "";
-    QTest::addRow("time-out without typing is wrong, the sign stays")
-        << 8 << Idioma::ES << n1234 << "1234" << "" << true << "?" << false << "";
-    QTest::addRow("time-out with the right figures typed still teaches")
-        << 8 << Idioma::ES << n1234 << "1234" << "1234" << true << "?" << false << "1234";
+    QTest::addRow("right: happy sign, entry checked") << "1111" << false << ":-) 1/0 box=0 X";
+    QTest::addRow("wrong: sad sign and the teaching box") << "0111" << false << ":-( 0/1 box=1 -";
+    QTest::addRow("empty Enter: sad sign, no box") << "" << false << ":-( 0/1 box=0 -";
+    QTest::addRow("time-out: the sign stays") << "" << true << "? 0/1 box=0 -";
 }
 
 void TestSesionVentana::ronda_de_practica()
 {
-    QFETCH(int, indice);
-    QFETCH(Idioma, idioma);
-    QFETCH(QList<int>, numeros);
-    QFETCH(QString, cifras);
     QFETCH(QString, tecleado);
     QFETCH(bool, agotado);
-    QFETCH(QString, signo);
-    QFETCH(bool, correcta);
-    QFETCH(QString, ensena);
+    QFETCH(QString, mostrado);
 
-    numwords::idioma = idioma;
-    m_fnal->fijar_indice_cifras(indice);
-    m_numeros = numeros;
+    m_fnal->fijar_indice_cifras(8);
     m_fnal->btPracticarClick();
     const QString dichas = texto("lf1");
-    const QString al_sortear = estado(m_fnal->TRespuesta);
     if (agotado) {
         eProd()->setText(tecleado);
         m_fnal->TRespuestaTimer();
     } else {
         responder(tecleado);
     }
-
-    const QString leidas = palabras(cifras, idioma);
-    QCOMPARE(QStringList({dichas, al_sortear, texto("lresultado"), texto("lracertados"), texto("lrerrados"),
-                          m_mensajes.join(u'|'), lista()->item(0)->text(), marcas(),
-                          estado(m_fnal->TRespuesta), estado(m_fnal->Tverificacion)}),
-             QStringList({leidas,
-                          QStringLiteral("on %1").arg(ordenes_magnitud[std::size_t(indice)].tiempo_respuesta_ms),
-                          signo, correcta ? "1" : "0", correcta ? "0" : "1",
-                          ensena.isEmpty() ? QString() : leidas + u'=' + ensena,
-                          "--->" + leidas + u'=' + tecleado + "<---" + m_contacto, correcta ? "X" : "-", "off",
-                          "on 1000"}));
+    const QString leidas = palabras(QStringLiteral("1111"), Idioma::ES);
+    QCOMPARE(QStringList({dichas, QStringLiteral("%1 %2/%3 box=%4 %5")
+                                      .arg(texto("lresultado"), texto("lracertados"), texto("lrerrados"))
+                                      .arg(m_mensajes.size())
+                                      .arg(marcas()),
+                          m_mensajes.value(0, leidas + "=1111"), lista()->item(0)->text()}),
+             QStringList({leidas, mostrado, leidas + "=1111",
+                          "--->" + leidas + u'=' + tecleado + "<---" + m_contacto}));
 }
 
 void TestSesionVentana::teclas_enter_data()
@@ -289,31 +241,15 @@ void TestSesionVentana::precision_y_barras_tras_tres_respuestas()
              QStringList({"33", "1", "2", "3", "1/3", "2/3", "X--", "0"}));
 }
 
-void TestSesionVentana::segundo_enter_no_retrasa_el_siguiente_numero()
-{
-    // The delay keeps its phase when the same number is checked again or
-    // times out meanwhile: 150 ms after the first Enter, well under a
-    // restarted second remains (coarse timers may be off by 5 %).
-    m_numeros = {0, 1, 2, 3, 4};
-    m_fnal->btPracticarClick();
-    responder(QStringLiteral("1"));
-    QThread::msleep(150);
-    responder(QStringLiteral("1234"));
-    m_fnal->TRespuestaTimer();
-    const int resta = m_fnal->Tverificacion->remainingTime();
-    QCOMPARE(QStringList({texto("lrjugados"), estado(m_fnal->Tverificacion),
-                          resta < 925 ? "phase kept" : QStringLiteral("restarted, %1 ms left").arg(resta)}),
-             QStringList({"3", "on 1000", "phase kept"}));
-}
 
 void TestSesionVentana::juego_desde_el_inicio()
 {
-    const TFjuego::EtiquetasJuego &e = m_juego->etiquetas();
+    const TextosJuego &e = m_juego->motor().textos();
     m_fnal->fijar_indice_cifras(3);
     m_fnal->btJugarClick();
-    QCOMPARE(QStringList({estado(m_fnal->TRespuesta), estado(m_fnal->Tverificacion), estado(m_fnal->tspan1),
+    QCOMPARE(QStringList({estado(m_fnal->sesion().TRespuesta()), estado(m_fnal->sesion().Tverificacion()), estado(m_fnal->sesion().tspan1()),
                           texto("lmodo"), texto("lbStatus"),
-                          e.vm->text() + e.lc->text() + e.lt->text() + e.lr->text() + e.lstatus->text(),
+                          e.vm + e.lc + e.lt + e.lr + e.lstatus,
                           m_fnal->findChild<QLineEdit *>(QStringLiteral("edColegio"))->text(),
                           m_fnal->findChild<QLineEdit *>(QStringLiteral("EdRepresentante"))->text()}),
              QStringList({"off", "on 1000", "on 5000", "Juego", "Estamos Jugando!", "1000Empezando",
@@ -323,19 +259,19 @@ void TestSesionVentana::juego_desde_el_inicio()
     // magnitude (thousands), not the pupil's choice.
     m_numeros = {0, 1, 2, 3, 4};
     m_fnal->TverificacionTimer();
-    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->TRespuesta),
-                          estado(m_fnal->Tverificacion)}),
+    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->sesion().TRespuesta()),
+                          estado(m_fnal->sesion().Tverificacion())}),
              QStringList({"8", "on 600000", "off"}));
 
     // A right answer earns 1 and moves the panel; the next number is a tenth.
     responder(QStringLiteral("1234"));
-    QCOMPARE(QStringList({texto("lt"), texto("vm"), e.vm->text(), texto("lstatus"), texto("lpuntuacion"),
+    QCOMPARE(QStringList({texto("lt"), texto("vm"), e.vm, texto("lstatus"), texto("lpuntuacion"),
                           lista()->item(0)->text(), marcas()}),
              QStringList({"1.00", "1", "1", "Quebrado", "1", palabras("1234", Idioma::ES) + "=1234", "X"}));
 
     m_numeros = {0, 5, 5};
     m_fnal->TverificacionTimer();
-    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->TRespuesta)}),
+    QCOMPARE(QStringList({QString::number(m_fnal->indice_cifras()), estado(m_fnal->sesion().TRespuesta())}),
              QStringList({"7", "on 30000"}));
 
     // A wrong one costs a fine of 1.4 coins and a step-back; the balance
@@ -351,50 +287,38 @@ void TestSesionVentana::juego_desde_el_inicio()
 
 void TestSesionVentana::practica_durante_el_juego()
 {
-    // Precise, so that its remaining time tells whether it restarted.
-    m_fnal->TRespuesta->setTimerType(Qt::PreciseTimer);
     m_fnal->btJugarClick();
     m_fnal->TverificacionTimer();
     responder(QStringLiteral("1111"));
     m_fnal->TverificacionTimer();
     const QString numero_del_juego = texto("lf1");
     // Let the countdown of the play's number run a little.
-    QTest::qWait(60);
+    m_tiempo->avanzar(60);
     m_numeros = {0, 7};
 
     m_fnal->btPracticarClick();
     QCOMPARE(QStringList({m_fnal->en_juego() ? "jugando" : "practica", texto("lmodo"), texto("lbStatus"),
                           texto("lf1") == numero_del_juego ? "same number" : "new number", texto("lresultado"),
                           texto("lrjugados"), QString::number(lista()->count()), texto("lP"),
-                          estado(m_fnal->tspan1), texto("ttr"),
-                          m_fnal->TRespuesta->remainingTime() < m_fnal->TRespuesta->interval() - 30 ? "countdown goes on"
+                          estado(m_fnal->sesion().tspan1()), texto("ttr"),
+                          m_fnal->sesion().TRespuesta().remainingTime() == m_fnal->sesion().TRespuesta().interval() - 60 ? "countdown goes on"
                                                                                          : "restarted",
-                          m_juego->etiquetas().le->text()}),
+                          m_juego->motor().textos().le}),
              QStringList({"practica", "Práctica", "Estamos practicando", "new number", "?", "0", "0", "100",
                           "off", "0", "countdown goes on", "    5.00"}));
 }
 
-void TestSesionVentana::juego_durante_la_practica()
-{
-    m_fnal->btPracticarClick();
-    responder(QStringLiteral("1111"));
-    m_fnal->btJugarClick();
-    QCOMPARE(QStringList({m_fnal->en_juego() ? "jugando" : "practica", texto("lrjugados"),
-                          QString::number(lista()->count()), estado(m_fnal->Tverificacion),
-                          estado(m_fnal->TRespuesta)}),
-             QStringList({"jugando", "1", "1", "on 1000", "off"}));
-}
 
-void TestSesionVentana::dos_practicas_seguidas()
+
+void TestSesionVentana::practicar_y_jugar_llevan_el_foco_a_la_respuesta()
 {
-    m_numeros = {0, 1, 2, 3, 4};
-    m_fnal->btPracticarClick();
-    responder(QStringLiteral("1234"));
-    m_numeros = {0, 5, 6, 7, 8};
-    m_fnal->btPracticarClick();
-    QCOMPARE(QStringList({texto("lf1"), texto("lrjugados"), QString::number(lista()->count()), texto("lP"),
-                          m_juego->etiquetas().le->text(), QString::number(m_juego->economia().entradas)}),
-             QStringList({palabras("5678", Idioma::ES), "0", "0", "100", "   10.00", "10"}));
+    QStringList foco;
+    for (void (TFnal::*boton)() : {&TFnal::btPracticarClick, &TFnal::btJugarClick}) {
+        m_fnal->findChild<QLineEdit *>(QStringLiteral("edColegio"))->setFocus();
+        (m_fnal.get()->*boton)();
+        foco << (m_fnal->focusWidget() ? m_fnal->focusWidget()->objectName() : QStringLiteral("none"));
+    }
+    QCOMPARE(foco, QStringList({"eProd", "eProd"}));
 }
 
 void TestSesionVentana::terminar_sin_respuestas_data()
@@ -416,8 +340,8 @@ void TestSesionVentana::terminar_sin_respuestas()
     numwords::idioma = idioma;
     m_fnal->btDescansarClick();
     const QString usuario = m_fnal->findChild<QLineEdit *>(QStringLiteral("edUsuario"))->text();
-    QCOMPARE(QStringList({texto("lmodo"), texto("lbStatus"), estado(m_fnal->TRespuesta),
-                          estado(m_fnal->Tverificacion), estado(m_fnal->tspan1),
+    QCOMPARE(QStringList({texto("lmodo"), texto("lbStatus"), estado(m_fnal->sesion().TRespuesta()),
+                          estado(m_fnal->sesion().Tverificacion()), estado(m_fnal->sesion().tspan1()),
                           m_fnal->findChild<MonedaGiratoria *>(QStringLiteral("ga"))->activa() ? "ga on" : "ga off",
                           QString::number(m_juego->economia().escala_posicion), m_mensajes.join(u'|'),
                           QFile::exists(ruta_perfil_usuario(clave_usuario(usuario), usuario)) ? "saved"
@@ -453,57 +377,8 @@ void TestSesionVentana::terminar_guarda_y_sigue()
         QFile::remove(archivo);
 }
 
-void TestSesionVentana::enter_tras_terminar()
-{
-    m_fnal->btJugarClick();
-    m_numeros = {0, 1, 2, 3, 4};
-    m_fnal->TverificacionTimer();
-    m_fnal->btDescansarClick();
-    const double ganadas = m_juego->economia().ganadas;
-    responder(QStringLiteral("1234"));
-    const QString tras_enter = estado(m_fnal->Tverificacion);
-    m_fnal->TverificacionTimer();
-    QCOMPARE(QStringList({texto("lresultado"), texto("lracertados"), tras_enter,
-                          m_juego->economia().ganadas == ganadas ? "game untouched" : "game moved",
-                          estado(m_fnal->TRespuesta)}),
-             QStringList({"?", "1", "on 1000", "game untouched", "on 600000"}));
-}
 
-void TestSesionVentana::tiempo_de_juego_data()
-{
-    QTest::addColumn<QString>("idioma_regional");
-    QTest::addColumn<QString>("primer_tic");
-    QTest::addColumn<QString>("segundo_tic");
-    QTest::addRow("decimal comma") << "es_ES" << "    0,07" << "    0,15";
-    QTest::addRow("decimal point") << "en_US" << "    0.07" << "    0.15";
-}
 
-void TestSesionVentana::tiempo_de_juego()
-{
-    QFETCH(QString, idioma_regional);
-    QFETCH(QString, primer_tic);
-    QFETCH(QString, segundo_tic);
-    QLocale::setDefault(QLocale(idioma_regional));
-
-    const QDateTime inicio = m_ahora;
-    m_fnal->btPracticarClick();
-    const QString tras_practica = estado(m_fnal->tspan1) + u' ' + texto("ttr");
-    m_fnal->btJugarClick();
-    const QString tras_jugar = estado(m_fnal->tspan1);
-    m_ahora = inicio.addSecs(1);
-    m_fnal->TverificacionTimer();
-    m_ahora = inicio.addSecs(5);
-    m_fnal->tspan1Timer();
-    const QString tic1 = texto("ttr");
-    m_ahora = inicio.addSecs(10);
-    m_fnal->tspan1Timer();
-    const QString tic2 = texto("ttr");
-    m_fnal->btDescansarClick();
-    m_ahora = inicio.addSecs(15);
-    m_fnal->tspan1Timer();
-    QCOMPARE(QStringList({tras_practica, tras_jugar, tic1, tic2, texto("ttr")}),
-             QStringList({"off 0", "on 5000", primer_tic, segundo_tic, segundo_tic}));
-}
 
 QTEST_MAIN(TestSesionVentana)
 #include "test_sesion_ventana.moc"

@@ -4,11 +4,13 @@
 
 #include "core/ajustes.h"
 #include "report/composicion_correo.h"
+#include "report/parametros_correo.h"
 #include "report/envio_smtp.h"
 #include "report/reportes_correo.h"
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <stdexcept>
@@ -30,6 +32,9 @@ private slots:
     void encabezados();
     void reportes_data();
     void reportes();
+    void parametros_data();
+    void parametros();
+    void parametros_guardados_sin_clave();
 };
 
 void TstComposicionCorreo::lineas_data()
@@ -283,6 +288,99 @@ void TstComposicionCorreo::reportes()
     QFETCH(QString, esperado);
 
     QCOMPARE(obtenido, esperado);
+}
+
+void TstComposicionCorreo::parametros_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("esperado");
+
+    QTest::addRow("the body fills the template") << "cuerpo" << "hola" << "<p>hola</p>\r\n<br>\r\n";
+    QTest::addRow("the reply-to list is read") << "responder_a" << "Ana <a@x.es>; b@x.es" << "Ana <a@x.es>|<b@x.es>";
+    QTest::addRow("BCC only in the envelope list") << "copia_oculta" << "o@x.es" << "<o@x.es>";
+    QTest::addRow("no sender is refused") << "remitente" << "" << "error: Falta la dirección del remitente del correo";
+    QTest::addRow("no recipient is refused") << "para" << "" << "error: El correo no tiene destinatarios";
+    QTest::addRow("an address with a line end is refused")
+        << "para" << "a@x.es\r\nRCPT TO:<b@x.es>" << "error: Dirección de correo no válida: \"a@x.es\r\nRCPT TO:<b@x.es>\"";
+    QTest::addRow("a port that is no number is refused before anything is sent")
+        << "puerto" << "veinticinco" << "port error";
+}
+
+void TstComposicionCorreo::parametros()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, valor);
+    QFETCH(QString, esperado);
+
+    ParametrosCorreo p;
+    p.remitente = QStringLiteral("r@x.es");
+    p.para = QStringLiteral("p@x.es");
+    p.puerto = QStringLiteral("25");
+    if (campo == u"cuerpo")
+        p.texto_cuerpo = valor;
+    else if (campo == u"responder_a")
+        p.responder_a = valor;
+    else if (campo == u"copia_oculta")
+        p.copia_oculta = valor;
+    else if (campo == u"remitente")
+        p.remitente = valor;
+    else if (campo == u"para")
+        p.para = valor;
+    else if (campo == u"puerto")
+        p.puerto = valor;
+
+    auto lista = [](const QList<Direccion> &direcciones) {
+        QStringList t;
+        for (const Direccion &d : direcciones)
+            t << (d.nombre.isEmpty() ? QString() : d.nombre + u' ') + u'<' + d.correo + u'>';
+        return t.join(u'|');
+    };
+    QString obtenido;
+    try {
+        const MensajeCorreo m = componer_correo(p, QStringLiteral("<p>Bloque_falla</p>"), QString(),
+                                                QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+        cuenta_correo(p, QString());
+        if (campo == u"cuerpo")
+            obtenido = m.cuerpo_html;
+        else if (campo == u"responder_a")
+            obtenido = lista(m.responder_a);
+        else
+            obtenido = lista(m.copia_oculta);
+    } catch (const ErrorPuerto &) {
+        obtenido = QStringLiteral("port error");
+    } catch (const std::exception &e) {
+        obtenido = QStringLiteral("error: ") + QString::fromUtf8(e.what());
+    }
+    QCOMPARE(obtenido, esperado);
+}
+
+void TstComposicionCorreo::parametros_guardados_sin_clave()
+{
+    // Stored and read back, the mail is the same but for the password.
+    ParametrosCorreo p;
+    p.texto_cuerpo = QStringLiteral("cuerpo");
+    p.remitente = QStringLiteral("r@x.es");
+    p.para = QStringLiteral("a@x.es;b@x.es");
+    p.responder_a = QStringLiteral("c@x.es");
+    p.copia = QStringLiteral("d@x.es");
+    p.copia_oculta = QStringLiteral("e@x.es");
+    p.asunto = QStringLiteral("Asunto ñ");
+    p.prioridad = 4;
+    p.acuse_lectura = false;
+    p.aplicacion = QStringLiteral("g");
+    p.estacion = QStringLiteral("o");
+    p.usuario = QStringLiteral("u");
+    p.servidor = QStringLiteral("smtp.x.es");
+    p.puerto = QStringLiteral("587");
+    p.usuario_smtp = QStringLiteral("usuario");
+    p.clave_smtp = QStringLiteral("secreta");
+
+    const QJsonObject guardado = p.a_json();
+    ParametrosCorreo sin_clave = p;
+    sin_clave.clave_smtp.clear();
+    QCOMPARE(ParametrosCorreo::de_json(guardado), sin_clave);
+    QVERIFY(!QJsonDocument(guardado).toJson().contains("secreta"));
 }
 
 QTEST_MAIN(TstComposicionCorreo)

@@ -6,9 +6,11 @@
 
 #include "core/ajustes.h"
 #include "core/dialogos.h"
+#include "core/temporizador.h"
 #include "game/tfjuego.h"
 #include "report/dialogo_ajustes.h"
 #include "report/tfrmmessageeditor.h"
+#include "quiz/sesion.h"
 #include "shell/fnal.h"
 #include "../shell/ventanas_prueba.h"
 
@@ -34,6 +36,7 @@ private slots:
     void reporte_desde_la_ventana_data();
     void reporte_desde_la_ventana();
     void fallo_en_el_informe_de_error();
+    void el_envio_detiene_el_tiempo_de_respuesta();
     void dialogo_de_ajustes();
 
 private:
@@ -81,15 +84,19 @@ QJsonObject TstCorreoVentana::enviar_desde_la_ventana(numwords::Idioma idioma)
     v.control<QLineEdit>("edUsuario")->setText(QStringLiteral("alumna@example.org"));
     v.control<QLineEdit>("Eddocente")->setText(QString());
     v.control<QLineEdit>("EdRepresentante")->setText(QStringLiteral("madre@example.org"));
-    v.control<QLabel>("lPC")->setText(QStringLiteral("7"));
-    v.control<QLabel>("lPE")->setText(QStringLiteral("2"));
-    v.control<QLabel>("lP")->setText(QStringLiteral("77"));
-    v.control<QListWidget>("clbacertados")->addItem(QStringLiteral("mil = 1000"));
+    // Seven right answers and two wrong ones, every number 1111.
+    v.fnal.fijar_indice_cifras(8);
+    v.fnal.fijar_sorteo([](int hasta) { return hasta == 9 ? 1 : 0; });
+    v.fnal.btPracticarClick();
+    for (int i = 0; i < 9; ++i)
+        v.fnal.sesion().responder(i < 7 ? QStringLiteral("1111") : QStringLiteral("2"));
     v.fnal.fijar_indice_cifras(0);
+    mensajes.clear();
     v.control<QPushButton>("btnMail")->click();
     QJsonObject m = servidor->mensajes().value(0);
     m.insert(QStringLiteral("orden_magnitud"), v.fnal.elemento_cifras(0));
     m.insert(QStringLiteral("codigo"), v.control<QLabel>("lrep")->text());
+    m.insert(QStringLiteral("primera"), v.control<QListWidget>("clbacertados")->item(0)->text().toHtmlEscaped());
     m.insert(QStringLiteral("avisos"), mensajes.join(u'|'));
     return m;
 }
@@ -111,12 +118,12 @@ void TstCorreoVentana::reporte_desde_la_ventana_data()
         << es << "linea 2" << "<br>Colegio: Colegio &lt;script&gt;";
     QTest::addRow("the order of magnitude is the selected item")
         << es << "linea 8" << "<br>Prueba: @orden_magnitud";
-    QTest::addRow("right answers come from lPC") << es << "linea 12" << "<br>Pruebas correctas:7";
-    QTest::addRow("wrong answers come from lPE") << es << "linea 14" << "<br>Pruebas erradas:2";
-    QTest::addRow("precision comes from lP") << es << "linea 16" << "<br>Pecisión:77 %";
-    QTest::addRow("the converted-number list") << es << "linea 20" << "<br>mil = 1000";
+    QTest::addRow("right answers come from the session") << es << "linea 12" << "<br>Pruebas correctas:7";
+    QTest::addRow("wrong answers come from the session") << es << "linea 14" << "<br>Pruebas erradas:2";
+    QTest::addRow("precision comes from the session") << es << "linea 16" << "<br>Pecisión:77 %";
+    QTest::addRow("the converted-number list") << es << "linea 20" << "<br>@primera";
     QTest::addRow("the user code comes from lrep")
-        << es << "linea 23" << "<br>Texto en la lista: @codigo";
+        << es << "linea 31" << "<br>Texto en la lista: @codigo";
     QTest::addRow("English labels") << en << "linea 12" << "<br>Successfull tests:7";
 }
 
@@ -145,6 +152,7 @@ void TstCorreoVentana::reporte_desde_la_ventana()
     }
     esperado.replace(QStringLiteral("@orden_magnitud"), m.value("orden_magnitud").toString());
     esperado.replace(QStringLiteral("@codigo"), m.value("codigo").toString());
+    esperado.replace(QStringLiteral("@primera"), m.value("primera").toString());
     QCOMPARE(obtenido, esperado);
 }
 
@@ -159,6 +167,34 @@ void TstCorreoVentana::fallo_en_el_informe_de_error()
                                  .arg(v.fnal.findChildren<TfrmMessageEditor *>().size())
                                  .arg(servidor->mensajes().size());
     QCOMPARE(obtenido, QStringLiteral("1 box(es), 535 quoted, 0 sender(s) left, 0 delivered"));
+}
+
+void TstCorreoVentana::el_envio_detiene_el_tiempo_de_respuesta()
+{
+    // A number with a minute left; the mail takes two minutes of manual time
+    // behind the busy indicator, and the number still has its minute after.
+    TiempoManual tiempo(QDateTime(QDate(2024, 5, 6), QTime(10, 0)));
+    fijar_fabrica_temporizadores(tiempo.fabrica());
+    QString obtenido;
+    {
+        Ventanas v;
+        v.fnal.fijar_indice_cifras(8);
+        v.fnal.btPracticarClick();
+        tiempo.avanzar(540000);
+        QString durante = QStringLiteral("nothing waited on");
+        QTimer::singleShot(0, [&] {
+            durante = v.fnal.sesion().TRespuesta().en_pausa() ? QStringLiteral("paused") : QStringLiteral("running");
+            tiempo.avanzar(120000);
+        });
+        v.control<QPushButton>("btnMail")->click();
+        obtenido = QStringLiteral("%1, %2 wrong, %3 ms left, %4 mail(s)")
+                       .arg(durante)
+                       .arg(v.fnal.sesion().errados())
+                       .arg(v.fnal.sesion().TRespuesta().remainingTime())
+                       .arg(servidor->mensajes().size());
+    }
+    fijar_fabrica_temporizadores({});
+    QCOMPARE(obtenido, QStringLiteral("paused, 0 wrong, 60000 ms left, 1 mail(s)"));
 }
 
 void TstCorreoVentana::dialogo_de_ajustes()

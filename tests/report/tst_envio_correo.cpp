@@ -7,6 +7,7 @@
 #include "core/ajustes.h"
 #include "core/reloj.h"
 #include "report/envio_smtp.h"
+#include "report/parametros_correo.h"
 #include "report/reportes_correo.h"
 #include "report/tfrmmessageeditor.h"
 
@@ -241,13 +242,19 @@ void TstEnvioCorreo::casillas_del_remitente()
     QFETCH(QString, esperado);
 
     const Ajustes a = ajustes_servidor(*servidor);
-    TfrmMessageEditor remitente(a);
-    remitente.findChild<QCheckBox *>("chkReturnReciept")->setChecked(acuse);
-    remitente.findChild<QLineEdit *>("edtBCC")->setText(cco);
-    remitente.enviar_mensaje(QStringLiteral("Hola"), QStringLiteral("r@example.org"),
-                             QStringLiteral("a@example.org"), QString(), QString(),
-                             QStringLiteral("Prueba"), QStringLiteral("c@example.org"), a.usuario_smtp,
-                             a.clave_smtp, a.servidor_smtp, a.puerto_smtp);
+    ParametrosCorreo p;
+    p.texto_cuerpo = QStringLiteral("Hola");
+    p.remitente = QStringLiteral("r@example.org");
+    p.para = QStringLiteral("a@example.org");
+    p.asunto = QStringLiteral("Prueba");
+    p.copia = QStringLiteral("c@example.org");
+    p.copia_oculta = cco;
+    p.acuse_lectura = acuse;
+    p.servidor = a.servidor_smtp;
+    p.puerto = a.puerto_smtp;
+    p.usuario_smtp = a.usuario_smtp;
+    p.clave_smtp = a.clave_smtp;
+    enviar_correo(p, plantilla_cuerpo_correo(), a, nullptr);
     const QJsonObject m = servidor->mensajes().value(0);
     const QJsonObject h = m.value("encabezados").toObject();
     QStringList rcpt;

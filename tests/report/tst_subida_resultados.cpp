@@ -32,6 +32,7 @@ private slots:
     void estado_conexion();
     void enlaces_data();
     void enlaces();
+    void solicitud_como_datos();
 
 private:
     void apuntar_a(quint16 puerto);
@@ -300,6 +301,17 @@ void TstSubidaResultados::enlaces()
     QFETCH(QByteArray, esperada);
 
     QCOMPARE(direccion.toEncoded(), esperada);
+}
+
+void TstSubidaResultados::solicitud_como_datos()
+{
+    // The request is plain data: stored and read back it writes the same bytes.
+    const SolicitudSubida solicitud = solicitud_subida(datos_de_ejemplo(), QStringLiteral("127.0.0.1:8080"));
+    const SolicitudSubida leida = SolicitudSubida::de_json(solicitud.a_json());
+    QCOMPARE(QList<QByteArray>({leida.peticion(), leida.servidor.toUtf8()}),
+             QList<QByteArray>({peticion_resultados(consulta_resultados(datos_de_ejemplo()),
+                                                    QStringLiteral("127.0.0.1:8080")),
+                                "127.0.0.1:8080"}));
 }
 
 QTEST_MAIN(TstSubidaResultados)

@@ -3,6 +3,7 @@
 #include "game/tfjuego.h"
 #include "shell/archivo_perfil.h"
 #include "core/codigo_usuario.h"
+#include "quiz/sesion.h"
 #include "shell/fnal.h"
 #include "ventanas_prueba.h"
 #include "shell/registro_perfil.h"
@@ -53,10 +54,15 @@ struct Ventanas : VentanasPrueba {
     QLineEdit *campo(const QString &nombre) { return fnal.findChild<QLineEdit *>(nombre); }
     QString texto(const QString &nombre) { return fnal.findChild<QLabel *>(nombre)->text(); }
     void jugar() { fnal.btJugarClick(); }
-    // Stop after one answered number, so that it saves the pupil's file.
+    // Stop after one answered number, so that it saves the pupil's file; the
+    // game's texts stay as they were before the answer.
     void parar()
     {
-        fnal.findChild<QLabel *>(QStringLiteral("lrjugados"))->setText(QStringLiteral("1"));
+        const TextosJuego textos = juego.motor().textos();
+        if (!fnal.sesion().sesion_iniciada())
+            fnal.sesion().practicar(QString());
+        fnal.sesion().responder(QString());
+        juego.motor().fijar_textos(textos);
         fnal.btDescansarClick();
     }
     void ir_a_configurar()
@@ -220,9 +226,11 @@ void TstFnalPerfil::stop_guarda_en_el_archivo_de_la_nueva_direccion()
     v.campo(QStringLiteral("edUsuario"))->setText(QStringLiteral("a@x.es"));
     v.jugar();
     const QStringList tras_jugar = {v.campo(QStringLiteral("edColegio"))->text(),
-                                    v.juego.etiquetas().lc->text()};
+                                    v.juego.motor().textos().lc};
     teclear(v.campo(QStringLiteral("edUsuario")), QStringLiteral("b@y.es"));
-    v.juego.etiquetas().lc->setText(QStringLiteral("12"));
+    TextosJuego textos = v.juego.motor().textos();
+    textos.lc = QStringLiteral("12");
+    v.juego.motor().fijar_textos(textos);
     v.parar();
 
     const QByteArray archivo_b = "Institucion=Colegio A\r\nUsuario=b@y.es\r\nCr\xE9" "ditos=12\r\n"
@@ -257,7 +265,9 @@ void TstFnalPerfil::cerrar_guarda_el_perfil_general()
         QVERIFY(QDir().mkpath(ruta_perfil_general() + QStringLiteral("/dentro")));
     v.ir_a_configurar();
     teclear(v.campo(QStringLiteral("edColegio")), QStringLiteral("Colegio B"));
-    v.juego.etiquetas().lstatus->setText(QStringLiteral("Rico"));
+    TextosJuego textos = v.juego.motor().textos();
+    textos.lstatus = QStringLiteral("Rico");
+    v.juego.motor().fijar_textos(textos);
     v.fnal.close(); // what the close box does
 
     QStringList obtenido = {v.fnal.isVisible() ? QStringLiteral("abierta") : QStringLiteral("cerrada"),

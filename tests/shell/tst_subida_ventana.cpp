@@ -153,12 +153,13 @@ void TstSubidaVentana::enlaces()
 
 void TstSubidaVentana::puntuacion_no_numerica()
 {
+    // Before any answer the score is empty, which is no number.
     Ventanas v;
-    v.control<QLabel>("lpuntuacion")->setText(QStringLiteral("mucho"));
+    mensajes.clear();
     v.control<QPushButton>("btReportar")->click();
     const QString obtenido =
         QStringLiteral("%1 box(es) naming the score, %2 request(s), %3 mail(s), button %4, %5")
-            .arg(mensajes.filter(QStringLiteral("mucho")).size())
+            .arg(mensajes.size())
             .arg(peticion_recibida(200).isNull() ? 0 : 1)
             .arg(smtp->mensajes().size())
             .arg(v.control<QPushButton>("btReportar")->isEnabled() ? "enabled" : "disabled")
@@ -221,10 +222,9 @@ std::map<QString, QString> TstSubidaVentana::jugar_sesion()
     const double puntuacion = QLocale().toDouble(v.texto("lpuntuacion"), &ok);
     h["ventana puntuacion en centesimas"] = ok ? QString::number(qRound64(puntuacion * 100)) : QStringLiteral("?");
     h["ventana tiempo con punto"] = v.texto("ttr").trimmed().replace(u',', u'.');
-    const TFjuego::EtiquetasJuego &e = v.juego.etiquetas();
     QStringList juego;
-    for (QLabel *etiqueta : {e.vm, e.lc, e.lg, e.lpa, e.le, e.lpe, e.lt, e.lr, e.lstatus})
-        juego << etiqueta->text();
+    for (const char *etiqueta : {"vm", "lc", "lg", "lpa", "le", "lpe", "lt", "lr", "lstatus"})
+        juego << v.juego.findChild<QLabel *>(QLatin1String(etiqueta))->text();
     h["juego etiquetas"] = juego.join(u'|');
     h["estado al terminar"] = QStringLiteral("button %1, %2, %3 box(es)")
                                   .arg(v.control<QPushButton>("btReportar")->isEnabled() ? "enabled" : "disabled")
