@@ -62,7 +62,7 @@ TFnal::TFnal(QWidget *parent)
 
     conectar_sesion();
 
-    ui->lversion->setText(texto_version(numwords::Idioma::ES));
+    m_ui->lversion->setText(texto_version(numwords::Idioma::ES));
     escribir_textos_accesibles(numwords::Idioma::ES);
     // A tab's captions are sized when the tab is shown, so that start-up
     // measures only the texts of the first one.
@@ -249,7 +249,7 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
             m_ui->PC1->setTabText(pestana, rotulo);
         }
     }
-    ui->lversion->setText(texto_version(idioma));
+    m_ui->lversion->setText(texto_version(idioma));
     escribir_textos_accesibles(idioma);
     ajustar_etiquetas(this);
 }
