@@ -1,9 +1,11 @@
 #include "shell/fnal.h"
 
 #include "core/ajustes.h"
+#include "core/alto_contraste.h"
 #include "core/dialogos.h"
 #include "game/tfjuego.h"
 #include "report/enlaces.h"
+#include "shell/accesibilidad.h"
 #include "shell/fuentes_diseno.h"
 #include "shell/textos_interfaz.h"
 #include "ui_fnal.h"
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace {
@@ -33,6 +36,27 @@ QTimer *crear_temporizador(QObject *dueno, const char *nombre, int intervalo, bo
     return temporizador;
 }
 
+// A caption never runs into the edit it names: where its text is wider than
+// the room up to the edit, its font shrinks half a point at a time until it
+// fits ("Representative:" in English). The design font is kept, so a caption
+// that fits again gets it back.
+void caber_ante_su_campo(QLabel *etiqueta)
+{
+    constexpr int separacion = 4;
+    const QWidget *campo = etiqueta->buddy();
+    if (!campo || campo->x() <= etiqueta->x())
+        return;
+    if (!etiqueta->property("fuente_diseno").isValid())
+        etiqueta->setProperty("fuente_diseno", etiqueta->font());
+    QFont fuente = etiqueta->property("fuente_diseno").value<QFont>();
+    const int sitio = campo->x() - separacion - etiqueta->x();
+    etiqueta->setFont(fuente);
+    while (etiqueta->sizeHint().width() > sitio && fuente.pointSizeF() > 6) {
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+        etiqueta->setFont(fuente);
+    }
+}
+
 } // namespace
 
 // The window flags are given at construction: changing them later reparents
@@ -42,6 +66,7 @@ TFnal::TFnal(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TFnal>())
 {
+    instalar_interfaces_accesibles();
     ui->setupUi(this);
     devolver_fuentes_de_diseno(this);
     setFixedSize(tamano_cliente);
@@ -50,6 +75,9 @@ TFnal::TFnal(QWidget *parent)
     const QList<QAbstractButton *> elementos = ui->grupoCifras->buttons();
     for (QAbstractButton *boton : elementos)
         ui->grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
+    recorrer_como_grupo_de_radio(ui->grupoCifras);
+    // Tab leaves the comment, which is uploaded as typed: no tab in it.
+    ui->edComentario->setTabChangesFocus(true);
 
     // Labels show typed and loaded texts as they stand, never as markup; only
     // the link label renders its simple HTML.
@@ -65,6 +93,14 @@ TFnal::TFnal(QWidget *parent)
     ui->Eddocente->setText(ajustes.correo_ejemplo);
     ui->EdRepresentante->setText(ajustes.correo_ejemplo);
     ui->JvHTLabel1->setText(rotulo_resultados(ajustes.servidor_resultados));
+    // Without the publisher's addresses the links would open "http:///".
+    ui->Image2->fijar_destino([] { return !Ajustes::cargar().sitio_web.isEmpty(); });
+    ui->JvHTLabel1->fijar_destino([] {
+        const Ajustes a = Ajustes::cargar();
+        return !a.sitio_web.isEmpty() && !a.servidor_resultados.isEmpty();
+    });
+    if (ajustes.alto_contraste)
+        aplicar_alto_contraste(true);
     // Long texts show from their start, not scrolled to the cursor.
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);
@@ -276,6 +312,8 @@ void TFnal::escribir_textos_accesibles(numwords::Idioma idioma)
         if (auto *control = findChild<QWidget *>(QLatin1String(texto.control)))
             control->setAccessibleDescription(texto.en_idioma(idioma));
     }
+    ui->Image2->actualizar_aviso();
+    ui->JvHTLabel1->actualizar_aviso();
 }
 
 // Captions within `zona` sized to their text, as labels that size themselves
@@ -288,6 +326,7 @@ void TFnal::ajustar_etiquetas(QWidget *zona)
         if (!etiqueta->property("ajustar_tamano").toBool())
             continue;
         const int derecha = etiqueta->geometry().right();
+        caber_ante_su_campo(etiqueta);
         etiqueta->adjustSize();
         const QString sobre = etiqueta->property("centrar_sobre").toString();
         if (const auto *valor = sobre.isEmpty() ? nullptr : findChild<QWidget *>(sobre))
