@@ -121,15 +121,27 @@ void DestinoEnlace::fijar(QWidget *enlace, std::function<bool()> hay_destino)
 bool DestinoEnlace::puede_abrir(QWidget *enlace) const
 {
     const bool hay = !m_hay_destino || m_hay_destino();
-    if (hay)
+    // The warning is also what a screen reader reads as the link's
+    // description; the usual description comes back with the addresses.
+    const char *guardada = "descripcion_con_destino";
+    if (hay) {
         enlace->setToolTip(QString());
-    else if (numwords::idioma == numwords::Idioma::EN)
-        enlace->setToolTip(
-            QStringLiteral("The web addresses are not set in Settings: this link opens nothing."));
-    else
-        enlace->setToolTip(QString::fromUtf8(
-            "Faltan las direcciones web en los ajustes: este enlace no abre nada."));
-    return hay;
+        if (const QVariant descripcion = enlace->property(guardada); descripcion.isValid()) {
+            enlace->setAccessibleDescription(descripcion.toString());
+            enlace->setProperty(guardada, QVariant());
+        }
+        return true;
+    }
+    const QString aviso =
+        numwords::idioma == numwords::Idioma::EN
+            ? QStringLiteral("The web addresses are not set in Settings: this link opens nothing.")
+            : QString::fromUtf8(
+                  "Faltan las direcciones web en los ajustes: este enlace no abre nada.");
+    if (enlace->accessibleDescription() != enlace->toolTip() || enlace->toolTip().isEmpty())
+        enlace->setProperty(guardada, enlace->accessibleDescription());
+    enlace->setToolTip(aviso);
+    enlace->setAccessibleDescription(aviso);
+    return false;
 }
 
 bool DestinoEnlace::es_activacion(QWidget *enlace, QEvent *evento) const

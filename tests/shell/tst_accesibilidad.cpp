@@ -304,17 +304,26 @@ void TstAccesibilidad::enlaces_data()
     const QString inicio = QStringLiteral("http://sitio.example/");
     const QString resultados =
         QStringLiteral("http://sitio.example/prac/resultado.php?USUARIO=alumno%40example.org");
-    const QString sin_es = QStringLiteral(
-        "nothing | Faltan las direcciones web en los ajustes: este enlace no abre nada.");
-    const QString sin_en = QStringLiteral(
-        "nothing | The web addresses are not set in Settings: this link opens nothing.");
+    const QString aviso_es =
+        QStringLiteral("Faltan las direcciones web en los ajustes: este enlace no abre nada.");
+    const QString aviso_en =
+        QStringLiteral("The web addresses are not set in Settings: this link opens nothing.");
+    // What opened | the tooltip | what a screen reader reads as its description.
+    const QString sin_es = QStringLiteral("nothing | %1 | %1").arg(aviso_es);
+    const QString sin_en = QStringLiteral("nothing | %1 | %1").arg(aviso_en);
     for (const char *enlace : {"Image2", "JvHTLabel1"}) {
         const QString abre = QString::fromLatin1(enlace) == QLatin1String("Image2") ? inicio
                                                                                    : resultados;
+        const QString descripcion = QString::fromLatin1(enlace) == QLatin1String("Image2")
+                                        ? QString()
+                                        : QStringLiteral("Abre la página de resultados");
         for (const char *como : {"Enter", "Space", "keypad Enter", "press action", "click"})
             QTest::addRow("%s opens with %s", enlace, como)
                 << QString::fromLatin1(enlace) << QString::fromLatin1(como) << true << false
-                << abre + QStringLiteral(" | ");
+                << abre + QStringLiteral(" |  | ") + descripcion;
+        QTest::addRow("%s opens once the addresses are set after start", enlace)
+            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << false << false
+            << abre + QStringLiteral(" |  | ") + descripcion;
         QTest::addRow("%s without addresses opens nothing on Enter", enlace)
             << QString::fromLatin1(enlace) << QStringLiteral("Enter") << false << false << sin_es;
         QTest::addRow("%s without addresses opens nothing on a click", enlace)
@@ -334,14 +343,18 @@ void TstAccesibilidad::enlaces()
     QFETCH(bool, con_direcciones);
     QFETCH(bool, ingles);
     QFETCH(QString, esperado);
-    if (con_direcciones) {
+    const auto dar_direcciones = [] {
         Ajustes a;
         a.sitio_web = QStringLiteral("sitio.example");
         a.servidor_resultados = QStringLiteral("resultados.example");
         a.guardar();
-    }
+    };
+    if (con_direcciones)
+        dar_direcciones();
     mostrar();
     en_idioma(ingles);
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("after start")))
+        dar_direcciones();
     QWidget *enlace = control(nombre);
     pestanas()->setCurrentWidget(control(nombre == QLatin1String("Image2")
                                              ? QStringLiteral("TsPractica")
@@ -364,7 +377,8 @@ void TstAccesibilidad::enlaces()
     for (const QUrl &u : std::as_const(m_abiertas))
         abiertas << u.toString(QUrl::FullyEncoded);
     const QString visto = (abiertas.isEmpty() ? QStringLiteral("nothing") : abiertas.join(u' '))
-                          + QStringLiteral(" | ") + enlace->toolTip();
+                          + QStringLiteral(" | ") + enlace->toolTip() + QStringLiteral(" | ")
+                          + QAccessible::queryAccessibleInterface(enlace)->text(QAccessible::Description);
     QCOMPARE(visto, esperado);
 }
 
