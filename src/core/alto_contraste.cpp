@@ -1,7 +1,10 @@
 #include "core/alto_contraste.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -54,18 +57,24 @@ void aplicar_alto_contraste(bool activo)
     if (activo == alto_contraste_activo())
         return;
     const QString base = sin_capa(qApp->styleSheet());
-    qApp->setStyleSheet(activo ? base + inicio_capa + QLatin1String(hoja) + fin_capa : base);
     // A new application style sheet polishes every widget again, and Qt then
-    // gives some children of a styled window (the tab widget) the
-    // application's font instead of their parent's, so the tab captions grow.
-    // The layer sets no font: each such widget gets its parent's back, and
-    // still follows it.
+    // hands some of them (the tab widget) the application's font in place of
+    // the one they had from their parent, so the tab captions grow. The layer
+    // sets no font: every inherited font is put back as it was, still
+    // inherited.
+    QList<std::pair<QPointer<QWidget>, QFont>> heredadas;
     for (QWidget *ventana : QApplication::topLevelWidgets()) {
-        for (QWidget *w : ventana->findChildren<QWidget *>()) {
-            QWidget *padre = w->parentWidget();
-            if (w->testAttribute(Qt::WA_SetFont) || !padre || w->font() == padre->font())
-                continue;
-            w->setFont(padre->font());
+        QList<QWidget *> controles = ventana->findChildren<QWidget *>();
+        controles.prepend(ventana);
+        for (QWidget *w : std::as_const(controles)) {
+            if (!w->testAttribute(Qt::WA_SetFont))
+                heredadas.append({w, w->font()});
+        }
+    }
+    qApp->setStyleSheet(activo ? base + inicio_capa + QLatin1String(hoja) + fin_capa : base);
+    for (const auto &[w, fuente] : std::as_const(heredadas)) {
+        if (w && w->font() != fuente) {
+            w->setFont(fuente);
             w->setAttribute(Qt::WA_SetFont, false);
         }
     }

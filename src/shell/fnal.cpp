@@ -67,6 +67,10 @@ TFnal::TFnal(QWidget *parent)
     , ui(std::make_unique<Ui::TFnal>())
 {
     instalar_interfaces_accesibles();
+    // The high-contrast layer goes on before the controls exist, so they are
+    // laid out once, as with the designed look.
+    if (Ajustes::cargar().alto_contraste)
+        aplicar_alto_contraste(true);
     ui->setupUi(this);
     devolver_fuentes_de_diseno(this);
     setFixedSize(tamano_cliente);
@@ -99,8 +103,6 @@ TFnal::TFnal(QWidget *parent)
         const Ajustes a = Ajustes::cargar();
         return !a.sitio_web.isEmpty() && !a.servidor_resultados.isEmpty();
     });
-    if (ajustes.alto_contraste)
-        aplicar_alto_contraste(true);
     // Long texts show from their start, not scrolled to the cursor.
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);

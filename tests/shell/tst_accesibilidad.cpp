@@ -58,6 +58,7 @@ private slots:
     void alto_contraste_legible_data();
     void alto_contraste_legible();
     void sin_alto_contraste_queda_el_diseno();
+    void alto_contraste_misma_disposicion();
     void alto_contraste_desde_ajustes_data();
     void alto_contraste_desde_ajustes();
 
@@ -189,6 +190,46 @@ QList<std::pair<QString, QRect>> zonas_de_texto()
         zonas.append({QStringLiteral("tab ") + barra->tabText(i),
                       en_ventana(barra, barra->tabRect(i).adjusted(3, 3, -3, -3))});
     return zonas;
+}
+
+// Where every control seen on every tab stands, its size and its font, one line
+// per control.
+QStringList disposicion()
+{
+    mostrar();
+    QStringList lineas;
+    for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
+        en_pestana(pestana);
+        for (QWidget *w : Fnal->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            const QRect g(w->mapTo(Fnal, QPoint()), w->size());
+            lineas << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                          .arg(w->objectName())
+                          .arg(g.x())
+                          .arg(g.y())
+                          .arg(g.width())
+                          .arg(g.height())
+                          .arg(w->font().toString());
+        }
+    }
+    en_pestana(0);
+    // Showing a tab raises it among its siblings: the order says nothing.
+    lineas.sort();
+    return lineas;
+}
+
+// The lines of `despues` that differ from those of `antes`.
+QString cambios(const QStringList &antes, const QStringList &despues)
+{
+    QStringList distintas;
+    for (qsizetype i = 0; i < std::max(antes.size(), despues.size()); ++i) {
+        const QString a = antes.value(i);
+        const QString d = despues.value(i);
+        if (a != d)
+            distintas << a + QStringLiteral(" -> ") + d;
+    }
+    return distintas.join(u'\n');
 }
 
 // The two rows of a test run in each language.
@@ -549,16 +590,20 @@ void TstAccesibilidad::alto_contraste_legible()
     QCOMPARE(debiles.join(u'\n'), QString());
 }
 
-// Off, the window looks exactly as designed: taking the layer off again gives
-// back the very same pixels and the same captions' places.
+// Switched on while the program runs, the layer moves nothing; taken off, the
+// window looks exactly as designed again, to the pixel.
 void TstAccesibilidad::sin_alto_contraste_queda_el_diseno()
 {
-    mostrar();
+    // A tab is laid out the first time it is shown: every tab once first.
+    disposicion();
+    const QStringList lugares = disposicion();
     const QImage diseno = Fnal->grab().toImage();
     const QString hoja = qApp->styleSheet();
     aplicar_alto_contraste(true);
     QVERIFY(alto_contraste_activo());
+    QCoreApplication::processEvents();
     QVERIFY(Fnal->grab().toImage() != diseno);
+    QCOMPARE(cambios(lugares, disposicion()), QString());
     aplicar_alto_contraste(false);
     QCOMPARE(qApp->styleSheet(), hoja);
     // The tab widget lays its bar out again when the event loop runs, as it
@@ -566,6 +611,20 @@ void TstAccesibilidad::sin_alto_contraste_queda_el_diseno()
     QCoreApplication::processEvents();
     const QImage despues = Fnal->grab().toImage();
     QVERIFY(despues == diseno);
+}
+
+// High contrast from the start changes colours only: every control, on every
+// tab, has the place, size and font it has in the designed look.
+void TstAccesibilidad::alto_contraste_misma_disposicion()
+{
+    const QStringList diseno = disposicion();
+    terminar_aplicacion();
+    Ajustes a;
+    a.alto_contraste = true;
+    a.guardar();
+    iniciar_aplicacion();
+    QVERIFY(alto_contraste_activo());
+    QCOMPARE(cambios(diseno, disposicion()), QString());
 }
 
 void TstAccesibilidad::alto_contraste_desde_ajustes_data()
