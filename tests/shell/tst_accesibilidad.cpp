@@ -338,7 +338,9 @@ void TstAccesibilidad::enlaces_data()
 {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("como");
-    QTest::addColumn<bool>("con_direcciones");
+    // When the web addresses are set: "at start", "after start", "web site
+    // only" (at start, no results server) or "never".
+    QTest::addColumn<QString>("direcciones");
     QTest::addColumn<bool>("ingles");
     QTest::addColumn<QString>("esperado");
 
@@ -358,19 +360,27 @@ void TstAccesibilidad::enlaces_data()
         const QString descripcion = QString::fromLatin1(enlace) == QLatin1String("Image2")
                                         ? QString()
                                         : QStringLiteral("Abre la página de resultados");
+        QTest::addRow("%s with the web site but no results server", enlace)
+            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << QStringLiteral("web site only")
+            << false
+            << (QString::fromLatin1(enlace) == QLatin1String("Image2") ? inicio + QStringLiteral(" |  | ")
+                                                                       : sin_es);
         for (const char *como : {"Enter", "Space", "keypad Enter", "press action", "click"})
             QTest::addRow("%s opens with %s", enlace, como)
-                << QString::fromLatin1(enlace) << QString::fromLatin1(como) << true << false
-                << abre + QStringLiteral(" |  | ") + descripcion;
+                << QString::fromLatin1(enlace) << QString::fromLatin1(como)
+                << QStringLiteral("at start") << false << abre + QStringLiteral(" |  | ") + descripcion;
         QTest::addRow("%s opens once the addresses are set after start", enlace)
-            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << false << false
-            << abre + QStringLiteral(" |  | ") + descripcion;
+            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << QStringLiteral("after start")
+            << false << abre + QStringLiteral(" |  | ") + descripcion;
         QTest::addRow("%s without addresses opens nothing on Enter", enlace)
-            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << false << false << sin_es;
+            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << QStringLiteral("never")
+            << false << sin_es;
         QTest::addRow("%s without addresses opens nothing on a click", enlace)
-            << QString::fromLatin1(enlace) << QStringLiteral("click") << false << false << sin_es;
+            << QString::fromLatin1(enlace) << QStringLiteral("click") << QStringLiteral("never")
+            << false << sin_es;
         QTest::addRow("%s without addresses says so in English", enlace)
-            << QString::fromLatin1(enlace) << QStringLiteral("Space") << false << true << sin_en;
+            << QString::fromLatin1(enlace) << QStringLiteral("Space") << QStringLiteral("never")
+            << true << sin_en;
     }
 }
 
@@ -381,20 +391,21 @@ void TstAccesibilidad::enlaces()
 {
     QFETCH(QString, nombre);
     QFETCH(QString, como);
-    QFETCH(bool, con_direcciones);
+    QFETCH(QString, direcciones);
     QFETCH(bool, ingles);
     QFETCH(QString, esperado);
-    const auto dar_direcciones = [] {
+    const auto dar_direcciones = [&direcciones] {
         Ajustes a;
         a.sitio_web = QStringLiteral("sitio.example");
-        a.servidor_resultados = QStringLiteral("resultados.example");
+        if (direcciones != QLatin1String("web site only"))
+            a.servidor_resultados = QStringLiteral("resultados.example");
         a.guardar();
     };
-    if (con_direcciones)
+    if (direcciones == QLatin1String("at start") || direcciones == QLatin1String("web site only"))
         dar_direcciones();
     mostrar();
     en_idioma(ingles);
-    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("after start")))
+    if (direcciones == QLatin1String("after start"))
         dar_direcciones();
     QWidget *enlace = control(nombre);
     pestanas()->setCurrentWidget(control(nombre == QLatin1String("Image2")
