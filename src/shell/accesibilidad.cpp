@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 #include <utility>
 
@@ -151,6 +152,10 @@ bool DestinoEnlace::es_activacion(QWidget *enlace, QEvent *evento) const
     case QEvent::Enter:
     case QEvent::FocusIn:
         puede_abrir(enlace);
+        enlace->update();
+        return false;
+    case QEvent::FocusOut:
+        enlace->update();
         return false;
     case QEvent::KeyPress: {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
@@ -165,4 +170,13 @@ bool DestinoEnlace::es_activacion(QWidget *enlace, QEvent *evento) const
     default:
         return false;
     }
+}
+
+void DestinoEnlace::pintar_foco(QWidget *enlace, const QEvent *evento)
+{
+    if (evento->type() != QEvent::Paint || !enlace->hasFocus())
+        return;
+    QPainter p(enlace);
+    p.setPen(QPen(enlace->palette().color(QPalette::WindowText), 2));
+    p.drawRect(QRectF(enlace->rect()).adjusted(1, 1, -1, -1));
 }

@@ -38,6 +38,9 @@ public:
     // Refreshes the tooltip on hover and focus; true for a key press that
     // opens the link (the event is then accepted).
     bool es_activacion(QWidget *enlace, QEvent *evento) const;
+    // Called after the link painted itself: while it has the keyboard focus a
+    // frame around it shows where the focus is.
+    static void pintar_foco(QWidget *enlace, const QEvent *evento);
 
 private:
     std::function<bool()> m_hay_destino;

@@ -32,5 +32,7 @@ bool EtiquetaEnlace::event(QEvent *evento)
         activar();
         return true;
     }
-    return QLabel::event(evento);
+    const bool atendido = QLabel::event(evento);
+    DestinoEnlace::pintar_foco(this, evento);
+    return atendido;
 }

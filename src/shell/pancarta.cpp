@@ -113,5 +113,7 @@ bool Pancarta::event(QEvent *evento)
         activar();
         return true;
     }
-    return QWidget::event(evento);
+    const bool atendido = QWidget::event(evento);
+    DestinoEnlace::pintar_foco(this, evento);
+    return atendido;
 }

@@ -48,6 +48,8 @@ private slots:
     void roles();
     void enlaces_data();
     void enlaces();
+    void el_foco_se_ve_data();
+    void el_foco_se_ve();
     void tab_llega_al_orden_marcado_data();
     void tab_llega_al_orden_marcado();
     void flechas_mueven_y_marcan_data();
@@ -432,6 +434,39 @@ void TstAccesibilidad::enlaces()
                           + QStringLiteral(" | ") + enlace->toolTip() + QStringLiteral(" | ")
                           + QAccessible::queryAccessibleInterface(enlace)->text(QAccessible::Description);
     QCOMPARE(visto, esperado);
+}
+
+void TstAccesibilidad::el_foco_se_ve_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("pestana");
+    QTest::addRow("the banner") << QStringLiteral("Image2") << QStringLiteral("TsPractica");
+    QTest::addRow("the results link") << QStringLiteral("JvHTLabel1") << QStringLiteral("tsConfig");
+}
+
+// A link with the keyboard focus shows it: its edge is drawn in the text
+// colour, and drawn no more once the focus has gone.
+void TstAccesibilidad::el_foco_se_ve()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, pestana);
+    mostrar();
+    pestanas()->setCurrentWidget(control(pestana));
+    QWidget *enlace = control(nombre);
+    const QRect zona(enlace->mapTo(Fnal, QPoint()), enlace->size());
+    const auto borde = [&] {
+        QCoreApplication::processEvents();
+        const QImage imagen = Fnal->grab(zona).toImage();
+        return QList<QRgb>({imagen.pixel(imagen.width() / 2, 1), imagen.pixel(1, imagen.height() / 2)});
+    };
+    const QList<QRgb> sin_foco = borde();
+    enlace->setFocus(Qt::TabFocusReason);
+    const QList<QRgb> con_foco = borde();
+    control(QStringLiteral("btSalir"))->setFocus(Qt::TabFocusReason);
+    const QRgb texto = enlace->palette().color(QPalette::WindowText).rgb();
+    QCOMPARE(con_foco, QList<QRgb>({texto, texto}));
+    QCOMPARE(borde(), sin_foco);
+    QVERIFY(sin_foco != con_foco);
 }
 
 void TstAccesibilidad::tab_llega_al_orden_marcado_data()
