@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,34 @@ const Secreto secretos[] = {
     {&Ajustes::clave_smtp, "clave_smtp", "CIFRABEL_CLAVE_SMTP"},
     {&Ajustes::clave_prueba, "clave_prueba", "CIFRABEL_CLAVE_PRUEBA"},
 };
+
+const char clave_alto_contraste[] = "accesibilidad/alto_contraste";
+const char clave_tiempo_para_responder[] = "accesibilidad/tiempo_para_responder";
+
+// The answer times as the settings file writes them.
+const std::pair<TiempoParaResponder, const char *> nombres_tiempo[] = {
+    {TiempoParaResponder::normal, "normal"},     {TiempoParaResponder::x1_5, "x1.5"},
+    {TiempoParaResponder::x2, "x2"},             {TiempoParaResponder::x3, "x3"},
+    {TiempoParaResponder::sin_limite, "sin_limite"},
+};
+
+TiempoParaResponder tiempo_desde_texto(const QString &texto, TiempoParaResponder por_omision)
+{
+    for (const auto &[tiempo, nombre] : nombres_tiempo) {
+        if (texto == QLatin1String(nombre))
+            return tiempo;
+    }
+    return por_omision;
+}
+
+QString texto_de_tiempo(TiempoParaResponder tiempo)
+{
+    for (const auto &[valor, nombre] : nombres_tiempo) {
+        if (valor == tiempo)
+            return QLatin1String(nombre);
+    }
+    return QString();
+}
 
 const QString servicio_llavero = QStringLiteral("Cifrabel");
 
@@ -134,6 +163,9 @@ Ajustes Ajustes::cargar()
     const QSettings s = archivo();
     for (const Clave &c : claves)
         a.*c.campo = s.value(QLatin1String(c.nombre), a.*c.campo).toString();
+    a.alto_contraste = s.value(QLatin1String(clave_alto_contraste), a.alto_contraste).toBool();
+    a.tiempo_para_responder = tiempo_desde_texto(
+        s.value(QLatin1String(clave_tiempo_para_responder)).toString(), a.tiempo_para_responder);
     return a;
 }
 
@@ -150,6 +182,8 @@ void Ajustes::guardar() const
     QSettings s = archivo();
     for (const Clave &c : claves)
         s.setValue(QLatin1String(c.nombre), this->*c.campo);
+    s.setValue(QLatin1String(clave_alto_contraste), alto_contraste);
+    s.setValue(QLatin1String(clave_tiempo_para_responder), texto_de_tiempo(tiempo_para_responder));
     s.sync();
     if (s.status() != QSettings::NoError)
         throw std::runtime_error(

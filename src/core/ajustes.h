@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// How long the pupil has to answer a number: the designed time of its order
+// of magnitude, that time stretched, or no time-out at all.
+enum class TiempoParaResponder { normal, x1_5, x2, x3, sin_limite };
+
 // The program's settings, declared once with their defaults. Everything but
 // the two passwords lives in Cifrabel.ini in the user's configuration folder
 // ($XDG_CONFIG_HOME/Cifrabel/Cifrabel.ini on Linux). The passwords never touch
@@ -40,6 +44,11 @@ struct Ajustes {
     QString usuario_twitter = QStringLiteral("@alumno");
     QString correo_juego = QStringLiteral("representante@example.org");
     QString correo_contacto = QStringLiteral("contacto@example.org");
+
+    // Accessibility: a high-contrast look on top of the visual style, and the
+    // answer time (the designed one by default).
+    bool alto_contraste = false;
+    TiempoParaResponder tiempo_para_responder = TiempoParaResponder::normal;
 
     // Reads the settings file; missing values keep their defaults. The
     // passwords stay empty: reading them may wake the system keyring or ask

@@ -1,8 +1,11 @@
 #include "report/dialogo_ajustes.h"
 
+#include "core/alto_contraste.h"
 #include "core/dialogos.h"
+#include "numwords/numero_a_letras.h"
 #include "ui_dialogo_ajustes.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QLineEdit>
@@ -51,6 +54,11 @@ DialogoAjustes::DialogoAjustes(QWidget *padre)
     ui->botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
     for (const auto &[campo, editor] : campos(*ui))
         editor->setText(cargados.*campo);
+    // The accessibility options follow the interface's language.
+    const bool en = numwords::idioma == numwords::Idioma::EN;
+    ui->cbAltoContraste->setText(en ? QStringLiteral("High contrast")
+                                    : QStringLiteral("Alto contraste"));
+    ui->cbAltoContraste->setChecked(cargados.alto_contraste);
     connect(ui->btElegirCa, &QPushButton::clicked, this, &DialogoAjustes::elegir_ca);
     connect(ui->botones, &QDialogButtonBox::accepted, this, &DialogoAjustes::accept);
     connect(ui->botones, &QDialogButtonBox::rejected, this, &DialogoAjustes::reject);
@@ -63,6 +71,7 @@ Ajustes DialogoAjustes::ajustes() const
     Ajustes a = cargados;
     for (const auto &[campo, editor] : campos(*ui))
         a.*campo = editor->echoMode() == QLineEdit::Password ? editor->text() : editor->text().trimmed();
+    a.alto_contraste = ui->cbAltoContraste->isChecked();
     return a;
 }
 
@@ -71,6 +80,7 @@ void DialogoAjustes::accept()
     proteger(this, [&] {
         const Ajustes a = ajustes();
         a.guardar();
+        aplicar_alto_contraste(a.alto_contraste);
         if (!a.guardar_claves())
             mostrar_mensaje(this, QStringLiteral(
                                       "No hay un llavero del sistema disponible: las contraseñas "

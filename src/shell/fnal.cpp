@@ -1,11 +1,13 @@
 #include "shell/fnal.h"
 
 #include "core/ajustes.h"
+#include "core/alto_contraste.h"
 #include "core/dialogos.h"
 #include "core/fuentes_diseno.h"
 #include "game/tfjuego.h"
 #include "quiz/sesion.h"
 #include "report/enlaces.h"
+#include "shell/accesibilidad.h"
 #include "shell/textos_interfaz.h"
 #include "shell/version.h"
 #include "ui_fnal.h"
@@ -17,12 +19,34 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
 // Design place of the window on a 120 dpi screen, scaled to 96 dpi.
 constexpr QPoint posicion_diseno(299, 101);
 constexpr QSize tamano_cliente(832, 598);
+
+// A caption never runs into the edit it names: where its text is wider than
+// the room up to the edit, its font shrinks half a point at a time until it
+// fits ("Representative:" in English). The design font is kept, so a caption
+// that fits again gets it back.
+void caber_ante_su_campo(QLabel *etiqueta)
+{
+    constexpr int separacion = 4;
+    const QWidget *campo = etiqueta->buddy();
+    if (!campo || campo->x() <= etiqueta->x())
+        return;
+    if (!etiqueta->property("fuente_diseno").isValid())
+        etiqueta->setProperty("fuente_diseno", etiqueta->font());
+    QFont fuente = etiqueta->property("fuente_diseno").value<QFont>();
+    const int sitio = campo->x() - separacion - etiqueta->x();
+    etiqueta->setFont(fuente);
+    while (etiqueta->sizeHint().width() > sitio && fuente.pointSizeF() > 6) {
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+        etiqueta->setFont(fuente);
+    }
+}
 
 } // namespace
 
@@ -33,6 +57,11 @@ TFnal::TFnal(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_ui(std::make_unique<Ui::TFnal>())
 {
+    instalar_interfaces_accesibles();
+    // The high-contrast layer goes on before the controls exist, so they are
+    // laid out once, as with the designed look.
+    if (Ajustes::cargar().alto_contraste)
+        aplicar_alto_contraste(true);
     m_ui->setupUi(this);
     devolver_fuentes_de_diseno(this);
     setFixedSize(tamano_cliente);
@@ -41,6 +70,9 @@ TFnal::TFnal(QWidget *parent)
     const QList<QAbstractButton *> elementos = m_ui->grupoCifras->buttons();
     for (QAbstractButton *boton : elementos)
         m_ui->grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
+    recorrer_como_grupo_de_radio(m_ui->grupoCifras);
+    // Tab leaves the comment, which is uploaded as typed: no tab in it.
+    m_ui->edComentario->setTabChangesFocus(true);
 
     // Labels show typed and loaded texts as they stand, never as markup; only
     // the link label renders its simple HTML.
@@ -56,6 +88,12 @@ TFnal::TFnal(QWidget *parent)
     m_ui->Eddocente->setText(ajustes.correo_ejemplo);
     m_ui->EdRepresentante->setText(ajustes.correo_ejemplo);
     m_ui->JvHTLabel1->setText(rotulo_resultados(ajustes.servidor_resultados));
+    // Without the publisher's addresses the links would open "http:///".
+    m_ui->Image2->fijar_destino([] { return !Ajustes::cargar().sitio_web.isEmpty(); });
+    m_ui->JvHTLabel1->fijar_destino([] {
+        const Ajustes a = Ajustes::cargar();
+        return !a.sitio_web.isEmpty() && !a.servidor_resultados.isEmpty();
+    });
     // Long texts show from their start, not scrolled to the cursor.
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);
@@ -264,6 +302,8 @@ void TFnal::escribir_textos_accesibles(numwords::Idioma idioma)
         if (auto *control = findChild<QWidget *>(QLatin1String(texto.control)))
             control->setAccessibleDescription(texto.en_idioma(idioma));
     }
+    ui->Image2->actualizar_aviso();
+    ui->JvHTLabel1->actualizar_aviso();
 }
 
 // Captions within `zona` sized to their text, as labels that size themselves
@@ -276,6 +316,7 @@ void TFnal::ajustar_etiquetas(QWidget *zona)
         if (!etiqueta->property("ajustar_tamano").toBool())
             continue;
         const int derecha = etiqueta->geometry().right();
+        caber_ante_su_campo(etiqueta);
         etiqueta->adjustSize();
         const QString sobre = etiqueta->property("centrar_sobre").toString();
         if (const auto *valor = sobre.isEmpty() ? nullptr : findChild<QWidget *>(sobre))

@@ -20,6 +20,8 @@ Pancarta::Pancarta(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab like a button.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -94,8 +96,25 @@ void Pancarta::mouseReleaseEvent(QMouseEvent *evento)
 {
     if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint())) {
         evento->accept();
-        emit pulsada();
+        activar();
         return;
     }
     QWidget::mouseReleaseEvent(evento);
+}
+
+void Pancarta::activar()
+{
+    if (m_destino.puede_abrir(this))
+        emit pulsada();
+}
+
+bool Pancarta::event(QEvent *evento)
+{
+    if (m_destino.es_activacion(this, evento)) {
+        activar();
+        return true;
+    }
+    const bool atendido = QWidget::event(evento);
+    DestinoEnlace::pintar_foco(this, evento);
+    return atendido;
 }

@@ -104,6 +104,9 @@ const QList<TextoInterfaz> &nombres_accesibles()
         {"MQueja", t("Anotaciones"), t("Notes")},
         {"clbacertados", t("Números convertidos"), t("Converted numbers")},
         {"Image2", t("Sitio web de Cifrabel"), t("Cifrabel web site")},
+        {"PC1", t("Secciones"), t("Sections")},
+        {"pba", t("Acertados"), t("Right")},
+        {"pbe", t("Errados"), t("Wrong")},
     };
     return nombres;
 }

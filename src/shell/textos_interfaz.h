@@ -29,7 +29,8 @@ QList<TextoInterfaz> rotulos_en_orden(numwords::Idioma idioma);
 // them. Some end in blanks; the mail report quotes the item with them.
 QStringList elementos_cifras(numwords::Idioma idioma);
 
-// Accessible names of the edits (what goes in them).
+// Accessible names of the edits (what goes in them), the banner and the
+// progress bars.
 const QList<TextoInterfaz> &nombres_accesibles();
 
 // Accessible descriptions of the value labels (what they show). A label

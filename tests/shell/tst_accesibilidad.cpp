@@ -1,0 +1,711 @@
+#include "core/ajustes.h"
+#include "core/alto_contraste.h"
+#include "core/dialogos.h"
+#include "numwords/numero_a_letras.h"
+#include "report/dialogo_ajustes.h"
+#include "report/enlaces.h"
+#include "shell/aplicacion.h"
+#include "shell/fnal.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <cmath>
+
+// What a screen reader and a keyboard meet in the main window: names and
+// roles, the links, the order-of-magnitude group, the comment box, captions
+// that fit, and the high-contrast look measured on the rendered pixels.
+class TstAccesibilidad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void todo_lo_enfocable_tiene_nombre_data();
+    void todo_lo_enfocable_tiene_nombre();
+    void roles_data();
+    void roles();
+    void enlaces_data();
+    void enlaces();
+    void el_foco_se_ve_data();
+    void el_foco_se_ve();
+    void tab_llega_al_orden_marcado_data();
+    void tab_llega_al_orden_marcado();
+    void flechas_mueven_y_marcan_data();
+    void flechas_mueven_y_marcan();
+    void tab_sale_del_comentario();
+    void ningun_rotulo_recortado_data();
+    void ningun_rotulo_recortado();
+    void alto_contraste_legible_data();
+    void alto_contraste_legible();
+    void sin_alto_contraste_queda_el_diseno();
+    void alto_contraste_misma_disposicion();
+    void alto_contraste_desde_ajustes_data();
+    void alto_contraste_desde_ajustes();
+
+private:
+    QList<QUrl> m_abiertas;
+    QStringList m_mensajes;
+};
+
+namespace {
+
+template <typename T = QWidget>
+T *control(const QString &nombre)
+{
+    auto *c = Fnal->findChild<T *>(nombre);
+    if (!c)
+        qFatal("no control named %s", qPrintable(nombre));
+    return c;
+}
+
+QTabWidget *pestanas()
+{
+    return control<QTabWidget>(QStringLiteral("PC1"));
+}
+
+void en_idioma(bool ingles)
+{
+    QTest::mouseClick(control<QAbstractButton>(ingles ? QStringLiteral("Button4")
+                                                      : QStringLiteral("Button3")),
+                      Qt::LeftButton);
+}
+
+void mostrar()
+{
+    Fnal->show();
+    QApplication::setActiveWindow(Fnal);
+    QVERIFY(QTest::qWaitForWindowActive(Fnal));
+}
+
+void en_pestana(int indice)
+{
+    pestanas()->setCurrentIndex(indice);
+    QCoreApplication::processEvents();
+}
+
+// The controls of the current tab a person can see, outside Qt's own parts.
+QList<QWidget *> visibles()
+{
+    QList<QWidget *> lista;
+    for (QWidget *w : Fnal->findChildren<QWidget *>()) {
+        if (w->isVisible() && !w->objectName().startsWith(QLatin1String("qt_"))
+            && !qobject_cast<QTabBar *>(w->parentWidget()))
+            lista << w;
+    }
+    return lista;
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminancia(QRgb c)
+{
+    const auto canal = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(qRed(c)) + 0.7152 * canal(qGreen(c)) + 0.0722 * canal(qBlue(c));
+}
+
+double contraste(QRgb a, QRgb b)
+{
+    const double la = luminancia(a);
+    const double lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text drawn in `zona` of the image: the background is the
+// commonest colour, the text the colour that stands out most from it (the
+// solid middle of the strokes; their smoothed edges stand out less).
+double contraste_de_texto(const QImage &imagen, const QRect &zona)
+{
+    QHash<QRgb, int> cuenta;
+    const QRect dentro = zona.intersected(imagen.rect());
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            ++cuenta[imagen.pixel(x, y) | 0xff000000];
+    QRgb fondo = 0;
+    int mas = -1;
+    for (auto i = cuenta.cbegin(); i != cuenta.cend(); ++i) {
+        if (i.value() > mas) {
+            mas = i.value();
+            fondo = i.key();
+        }
+    }
+    double mayor = 1;
+    for (auto i = cuenta.cbegin(); i != cuenta.cend(); ++i)
+        mayor = std::max(mayor, contraste(fondo, i.key()));
+    return mayor;
+}
+
+// Where each visible text of the current tab is drawn, in the window's
+// coordinates, away from borders and the radio buttons' circles.
+QList<std::pair<QString, QRect>> zonas_de_texto()
+{
+    QList<std::pair<QString, QRect>> zonas;
+    const auto en_ventana = [](QWidget *w, const QRect &r) {
+        return QRect(w->mapTo(Fnal, r.topLeft()), r.size());
+    };
+    for (QWidget *w : visibles()) {
+        QRect zona;
+        if (auto *e = qobject_cast<QLabel *>(w); e && !e->text().trimmed().isEmpty()) {
+            zona = e->contentsRect();
+        } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+            QStyleOptionButton opcion;
+            opcion.initFrom(r);
+            opcion.text = r->text();
+            zona = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcion, r);
+        } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+            zona = b->rect().adjusted(3, 3, -3, -3);
+        } else if (auto *l = qobject_cast<QLineEdit *>(w); l && !l->text().isEmpty()) {
+            zona = l->rect().adjusted(3, 3, -3, -3);
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            zona = QRect(8, 0, g->fontMetrics().horizontalAdvance(g->title()) + 6,
+                         g->fontMetrics().height());
+        } else {
+            continue;
+        }
+        zonas.append({w->objectName(), en_ventana(w, zona)});
+    }
+    QTabBar *barra = pestanas()->tabBar();
+    for (int i = 0; i < barra->count(); ++i)
+        zonas.append({QStringLiteral("tab ") + barra->tabText(i),
+                      en_ventana(barra, barra->tabRect(i).adjusted(3, 3, -3, -3))});
+    return zonas;
+}
+
+// Where every control seen on every tab stands, its size and its font, one line
+// per control.
+QStringList disposicion()
+{
+    mostrar();
+    QStringList lineas;
+    for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
+        en_pestana(pestana);
+        for (QWidget *w : Fnal->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            const QRect g(w->mapTo(Fnal, QPoint()), w->size());
+            lineas << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                          .arg(w->objectName())
+                          .arg(g.x())
+                          .arg(g.y())
+                          .arg(g.width())
+                          .arg(g.height())
+                          .arg(w->font().toString());
+        }
+    }
+    en_pestana(0);
+    // Showing a tab raises it among its siblings: the order says nothing.
+    lineas.sort();
+    return lineas;
+}
+
+// The lines of `despues` that differ from those of `antes`.
+QString cambios(const QStringList &antes, const QStringList &despues)
+{
+    QStringList distintas;
+    for (qsizetype i = 0; i < std::max(antes.size(), despues.size()); ++i) {
+        const QString a = antes.value(i);
+        const QString d = despues.value(i);
+        if (a != d)
+            distintas << a + QStringLiteral(" -> ") + d;
+    }
+    return distintas.join(u'\n');
+}
+
+// The two rows of a test run in each language.
+void filas_por_idioma()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addRow("Spanish") << false;
+    QTest::addRow("English") << true;
+}
+
+} // namespace
+
+void TstAccesibilidad::initTestCase()
+{
+    fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { m_mensajes << texto; });
+    fijar_abridor_url([this](const QUrl &direccion) { m_abiertas << direccion; });
+}
+
+void TstAccesibilidad::init()
+{
+    m_abiertas.clear();
+    m_mensajes.clear();
+    Ajustes().guardar();
+    iniciar_aplicacion();
+}
+
+void TstAccesibilidad::cleanup()
+{
+    terminar_aplicacion();
+    aplicar_alto_contraste(false);
+    numwords::idioma = numwords::Idioma::ES;
+}
+
+void TstAccesibilidad::cleanupTestCase()
+{
+    fijar_abridor_url({});
+    fijar_mostrador_mensaje({});
+}
+
+void TstAccesibilidad::todo_lo_enfocable_tiene_nombre_data()
+{
+    filas_por_idioma();
+}
+
+// Every control that Tab or a click can focus, on every tab, says what it is.
+void TstAccesibilidad::todo_lo_enfocable_tiene_nombre()
+{
+    QFETCH(bool, ingles);
+    mostrar();
+    en_idioma(ingles);
+    QStringList sin_nombre;
+    for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
+        en_pestana(pestana);
+        for (QWidget *w : visibles()) {
+            if (w->focusPolicy() == Qt::NoFocus)
+                continue;
+            QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(w);
+            if (!ai || ai->text(QAccessible::Name).trimmed().isEmpty())
+                sin_nombre << w->objectName();
+        }
+    }
+    QCOMPARE(sin_nombre.join(u' '), QString());
+}
+
+void TstAccesibilidad::roles_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("esperado");
+    QTest::addRow("the window is a frame titled Cifrabel")
+        << QString() << false << QStringLiteral("Window: Cifrabel");
+    QTest::addRow("the window keeps its title in English")
+        << QString() << true << QStringLiteral("Window: Cifrabel");
+    QTest::addRow("the banner is a link") << QStringLiteral("Image2") << false
+                                          << QStringLiteral("Link: Sitio web de Cifrabel");
+    QTest::addRow("the banner in English") << QStringLiteral("Image2") << true
+                                           << QStringLiteral("Link: Cifrabel web site");
+    QTest::addRow("the results link is named by its caption")
+        << QStringLiteral("JvHTLabel1") << false << QStringLiteral("Link: /prac (Click!)");
+    QTest::addRow("right-answer bar") << QStringLiteral("pba") << false
+                                      << QStringLiteral("ProgressBar: Acertados");
+    QTest::addRow("right-answer bar in English") << QStringLiteral("pba") << true
+                                                 << QStringLiteral("ProgressBar: Right");
+    QTest::addRow("wrong-answer bar") << QStringLiteral("pbe") << false
+                                      << QStringLiteral("ProgressBar: Errados");
+    QTest::addRow("wrong-answer bar in English") << QStringLiteral("pbe") << true
+                                                 << QStringLiteral("ProgressBar: Wrong");
+}
+
+void TstAccesibilidad::roles()
+{
+    QFETCH(QString, nombre);
+    QFETCH(bool, ingles);
+    QFETCH(QString, esperado);
+    mostrar();
+    en_idioma(ingles);
+    QWidget *w = nombre.isEmpty() ? static_cast<QWidget *>(Fnal) : control(nombre);
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(ai);
+    const QString rol = QString::fromLatin1(
+        QMetaEnum::fromType<QAccessible::Role>().valueToKey(ai->role()));
+    QCOMPARE(rol + QStringLiteral(": ") + ai->text(QAccessible::Name), esperado);
+}
+
+void TstAccesibilidad::enlaces_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("como");
+    // When the web addresses are set: "at start", "after start", "web site
+    // only" (at start, no results server) or "never".
+    QTest::addColumn<QString>("direcciones");
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("esperado");
+
+    const QString inicio = QStringLiteral("http://sitio.example/");
+    const QString resultados =
+        QStringLiteral("http://sitio.example/prac/resultado.php?USUARIO=alumno%40example.org");
+    const QString aviso_es =
+        QStringLiteral("Faltan las direcciones web en los ajustes: este enlace no abre nada.");
+    const QString aviso_en =
+        QStringLiteral("The web addresses are not set in Settings: this link opens nothing.");
+    // What opened | the tooltip | what a screen reader reads as its description.
+    const QString sin_es = QStringLiteral("nothing | %1 | %1").arg(aviso_es);
+    const QString sin_en = QStringLiteral("nothing | %1 | %1").arg(aviso_en);
+    for (const char *enlace : {"Image2", "JvHTLabel1"}) {
+        const QString abre = QString::fromLatin1(enlace) == QLatin1String("Image2") ? inicio
+                                                                                   : resultados;
+        const QString descripcion = QString::fromLatin1(enlace) == QLatin1String("Image2")
+                                        ? QString()
+                                        : QStringLiteral("Abre la página de resultados");
+        QTest::addRow("%s with the web site but no results server", enlace)
+            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << QStringLiteral("web site only")
+            << false
+            << (QString::fromLatin1(enlace) == QLatin1String("Image2") ? inicio + QStringLiteral(" |  | ")
+                                                                       : sin_es);
+        for (const char *como : {"Enter", "Space", "keypad Enter", "press action", "click"})
+            QTest::addRow("%s opens with %s", enlace, como)
+                << QString::fromLatin1(enlace) << QString::fromLatin1(como)
+                << QStringLiteral("at start") << false << abre + QStringLiteral(" |  | ") + descripcion;
+        QTest::addRow("%s opens once the addresses are set after start", enlace)
+            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << QStringLiteral("after start")
+            << false << abre + QStringLiteral(" |  | ") + descripcion;
+        QTest::addRow("%s without addresses opens nothing on Enter", enlace)
+            << QString::fromLatin1(enlace) << QStringLiteral("Enter") << QStringLiteral("never")
+            << false << sin_es;
+        QTest::addRow("%s without addresses opens nothing on a click", enlace)
+            << QString::fromLatin1(enlace) << QStringLiteral("click") << QStringLiteral("never")
+            << false << sin_es;
+        QTest::addRow("%s without addresses says so in English", enlace)
+            << QString::fromLatin1(enlace) << QStringLiteral("Space") << QStringLiteral("never")
+            << true << sin_en;
+    }
+}
+
+// The banner and the results link: reached by Tab, opened by keyboard, by the
+// accessible press action and by a click; without the addresses they open
+// nothing (the address would be "http:///") and their tooltip says why.
+void TstAccesibilidad::enlaces()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, como);
+    QFETCH(QString, direcciones);
+    QFETCH(bool, ingles);
+    QFETCH(QString, esperado);
+    const auto dar_direcciones = [&direcciones] {
+        Ajustes a;
+        a.sitio_web = QStringLiteral("sitio.example");
+        if (direcciones != QLatin1String("web site only"))
+            a.servidor_resultados = QStringLiteral("resultados.example");
+        a.guardar();
+    };
+    if (direcciones == QLatin1String("at start") || direcciones == QLatin1String("web site only"))
+        dar_direcciones();
+    mostrar();
+    en_idioma(ingles);
+    if (direcciones == QLatin1String("after start"))
+        dar_direcciones();
+    QWidget *enlace = control(nombre);
+    pestanas()->setCurrentWidget(control(nombre == QLatin1String("Image2")
+                                             ? QStringLiteral("TsPractica")
+                                             : QStringLiteral("tsConfig")));
+    QVERIFY(enlace->focusPolicy() & Qt::TabFocus);
+    enlace->setFocus(Qt::TabFocusReason);
+    QVERIFY(enlace->hasFocus());
+    if (como == QLatin1String("Enter"))
+        QTest::keyClick(enlace, Qt::Key_Return);
+    else if (como == QLatin1String("keypad Enter"))
+        QTest::keyClick(enlace, Qt::Key_Enter, Qt::KeypadModifier);
+    else if (como == QLatin1String("Space"))
+        QTest::keyClick(enlace, Qt::Key_Space);
+    else if (como == QLatin1String("click"))
+        QTest::mouseClick(enlace, Qt::LeftButton);
+    else
+        QAccessible::queryAccessibleInterface(enlace)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    QStringList abiertas;
+    for (const QUrl &u : std::as_const(m_abiertas))
+        abiertas << u.toString(QUrl::FullyEncoded);
+    const QString visto = (abiertas.isEmpty() ? QStringLiteral("nothing") : abiertas.join(u' '))
+                          + QStringLiteral(" | ") + enlace->toolTip() + QStringLiteral(" | ")
+                          + QAccessible::queryAccessibleInterface(enlace)->text(QAccessible::Description);
+    QCOMPARE(visto, esperado);
+}
+
+void TstAccesibilidad::el_foco_se_ve_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("pestana");
+    QTest::addRow("the banner") << QStringLiteral("Image2") << QStringLiteral("TsPractica");
+    QTest::addRow("the results link") << QStringLiteral("JvHTLabel1") << QStringLiteral("tsConfig");
+}
+
+// A link with the keyboard focus shows it: its edge is drawn in the text
+// colour, and drawn no more once the focus has gone.
+void TstAccesibilidad::el_foco_se_ve()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, pestana);
+    mostrar();
+    pestanas()->setCurrentWidget(control(pestana));
+    QWidget *enlace = control(nombre);
+    const QRect zona(enlace->mapTo(Fnal, QPoint()), enlace->size());
+    const auto borde = [&] {
+        QCoreApplication::processEvents();
+        const QImage imagen = Fnal->grab(zona).toImage();
+        return QList<QRgb>({imagen.pixel(imagen.width() / 2, 1), imagen.pixel(1, imagen.height() / 2)});
+    };
+    const QList<QRgb> sin_foco = borde();
+    enlace->setFocus(Qt::TabFocusReason);
+    const QList<QRgb> con_foco = borde();
+    control(QStringLiteral("btSalir"))->setFocus(Qt::TabFocusReason);
+    const QRgb texto = enlace->palette().color(QPalette::WindowText).rgb();
+    QCOMPARE(con_foco, QList<QRgb>({texto, texto}));
+    QCOMPARE(borde(), sin_foco);
+    QVERIFY(sin_foco != con_foco);
+}
+
+void TstAccesibilidad::tab_llega_al_orden_marcado_data()
+{
+    QTest::addColumn<int>("marcado");
+    QTest::addColumn<bool>("atras");
+    QTest::addRow("Tab lands on the designed item 8") << 8 << false;
+    QTest::addRow("Tab lands on item 3 once it is checked") << 3 << false;
+    QTest::addRow("Shift+Tab lands on the checked item 12") << 12 << true;
+}
+
+// Tab enters the order-of-magnitude group on its checked item and leaves it at
+// the next Tab, whichever item that is.
+void TstAccesibilidad::tab_llega_al_orden_marcado()
+{
+    QFETCH(int, marcado);
+    QFETCH(bool, atras);
+    mostrar();
+    pestanas()->setCurrentWidget(control(QStringLiteral("tsConfig")));
+    Fnal->fijar_indice_cifras(marcado);
+    const auto elemento = [](int i) { return control(QStringLiteral("rbCifras%1").arg(i)); };
+    // Walk the focus chain from the last edit before the group (or, backwards,
+    // from the first control after it) until focus enters the group.
+    QWidget *inicio = control(QStringLiteral("EdRepresentante"));
+    inicio->setFocus(Qt::OtherFocusReason);
+    const Qt::Key tecla = atras ? Qt::Key_Backtab : Qt::Key_Tab;
+    if (atras) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!QApplication::focusWidget()->objectName().startsWith(QLatin1String("rbCifras")));
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+    }
+    QCOMPARE(QApplication::focusWidget(), elemento(marcado));
+    QTest::keyClick(QApplication::focusWidget(), tecla);
+    QVERIFY(!QApplication::focusWidget()->objectName().startsWith(QLatin1String("rbCifras")));
+    QCOMPARE(Fnal->indice_cifras(), marcado);
+}
+
+void TstAccesibilidad::flechas_mueven_y_marcan_data()
+{
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("hasta");
+    QTest::addRow("Down from 8 checks 9") << 8 << int(Qt::Key_Down) << 9;
+    QTest::addRow("Up from 8 checks 7") << 8 << int(Qt::Key_Up) << 7;
+    QTest::addRow("Right from 0 checks 1") << 0 << int(Qt::Key_Right) << 1;
+    QTest::addRow("Left from 13 checks 12") << 13 << int(Qt::Key_Left) << 12;
+}
+
+// The arrow keys move focus and check the item they reach, and Tab then lands
+// on the new one.
+void TstAccesibilidad::flechas_mueven_y_marcan()
+{
+    QFETCH(int, desde);
+    QFETCH(int, tecla);
+    QFETCH(int, hasta);
+    mostrar();
+    pestanas()->setCurrentWidget(control(QStringLiteral("tsConfig")));
+    Fnal->fijar_indice_cifras(desde);
+    control(QStringLiteral("EdRepresentante"))->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+    const QString enfocado = QApplication::focusWidget()->objectName();
+    control(QStringLiteral("EdRepresentante"))->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QStringList({enfocado, QString::number(Fnal->indice_cifras()),
+                          QApplication::focusWidget()->objectName()}),
+             QStringList({QStringLiteral("rbCifras%1").arg(hasta), QString::number(hasta),
+                          QStringLiteral("rbCifras%1").arg(hasta)}));
+}
+
+// Tab leaves the comment, which therefore never holds (nor uploads) a tab.
+void TstAccesibilidad::tab_sale_del_comentario()
+{
+    mostrar();
+    pestanas()->setCurrentWidget(control(QStringLiteral("tsConfig")));
+    auto *comentario = control<QPlainTextEdit>(QStringLiteral("edComentario"));
+    comentario->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(comentario, QStringLiteral("uno"));
+    QTest::keyClick(comentario, Qt::Key_Tab);
+    QCOMPARE(QStringList({comentario->toPlainText(),
+                          QString::number(comentario->hasFocus())}),
+             QStringList({QStringLiteral("uno"), QStringLiteral("0")}));
+    comentario->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(comentario, Qt::Key_Backtab);
+    QVERIFY(!comentario->hasFocus());
+    QVERIFY(!comentario->toPlainText().contains(u'\t'));
+}
+
+void TstAccesibilidad::ningun_rotulo_recortado_data()
+{
+    filas_por_idioma();
+}
+
+// Every caption, on every tab, needs no more room than it has: its own size,
+// up to the first control that stands to its right on the same line.
+void TstAccesibilidad::ningun_rotulo_recortado()
+{
+    QFETCH(bool, ingles);
+    mostrar();
+    en_idioma(ingles);
+    QStringList recortados;
+    for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
+        en_pestana(pestana);
+        const QList<QWidget *> todos = visibles();
+        for (QWidget *w : todos) {
+            auto *etiqueta = qobject_cast<QLabel *>(w);
+            auto *boton = qobject_cast<QAbstractButton *>(w);
+            if (!(etiqueta && !etiqueta->text().isEmpty()) && !boton)
+                continue;
+            QRect sitio = w->geometry();
+            for (QWidget *otro : todos) {
+                const bool control_de_entrada = qobject_cast<QLineEdit *>(otro)
+                                                || qobject_cast<QPlainTextEdit *>(otro)
+                                                || qobject_cast<QAbstractButton *>(otro);
+                if (otro == w || otro->parentWidget() != w->parentWidget() || !control_de_entrada)
+                    continue;
+                const QRect g = otro->geometry();
+                if (g.left() > sitio.left() && g.left() <= sitio.right() && g.top() <= sitio.bottom()
+                    && g.bottom() >= sitio.top())
+                    sitio.setRight(g.left() - 1);
+            }
+            QSize necesita = w->sizeHint();
+            if (etiqueta && etiqueta->wordWrap())
+                necesita = QSize(0, etiqueta->heightForWidth(sitio.width()));
+            if (boton && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QCheckBox *>(w))
+                necesita = QSize(boton->fontMetrics().horizontalAdvance(boton->text()) + 4, 0);
+            if (necesita.width() > sitio.width() || necesita.height() > sitio.height())
+                recortados << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                                  .arg(w->objectName(), etiqueta ? etiqueta->text() : boton->text())
+                                  .arg(necesita.width())
+                                  .arg(necesita.height())
+                                  .arg(sitio.width())
+                                  .arg(sitio.height());
+        }
+    }
+    QCOMPARE(recortados.join(u'\n'), QString());
+}
+
+void TstAccesibilidad::alto_contraste_legible_data()
+{
+    filas_por_idioma();
+}
+
+// With high contrast on, every text the window shows, on every tab, stands at
+// least 4.5:1 against its background, as rendered.
+void TstAccesibilidad::alto_contraste_legible()
+{
+    QFETCH(bool, ingles);
+    aplicar_alto_contraste(true);
+    mostrar();
+    en_idioma(ingles);
+    QStringList debiles;
+    for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
+        en_pestana(pestana);
+        const QImage imagen = Fnal->grab().toImage();
+        const qreal escala = imagen.devicePixelRatio();
+        for (const auto &[nombre, zona] : zonas_de_texto()) {
+            const QRect pixeles(zona.topLeft() * escala, zona.size() * escala);
+            const double razon = contraste_de_texto(imagen, pixeles);
+            if (razon < 4.5)
+                debiles << QStringLiteral("%1 %2:1").arg(nombre).arg(razon, 0, 'f', 2);
+        }
+    }
+    QCOMPARE(debiles.join(u'\n'), QString());
+}
+
+// Switched on while the program runs, the layer moves nothing; taken off, the
+// window looks exactly as designed again, to the pixel.
+void TstAccesibilidad::sin_alto_contraste_queda_el_diseno()
+{
+    // A tab is laid out the first time it is shown: every tab once first.
+    disposicion();
+    const QStringList lugares = disposicion();
+    const QImage diseno = Fnal->grab().toImage();
+    const QString hoja = qApp->styleSheet();
+    aplicar_alto_contraste(true);
+    QVERIFY(alto_contraste_activo());
+    QCoreApplication::processEvents();
+    QVERIFY(Fnal->grab().toImage() != diseno);
+    QCOMPARE(cambios(lugares, disposicion()), QString());
+    aplicar_alto_contraste(false);
+    QCOMPARE(qApp->styleSheet(), hoja);
+    // The tab widget lays its bar out again when the event loop runs, as it
+    // does before the window is painted.
+    QCoreApplication::processEvents();
+    const QImage despues = Fnal->grab().toImage();
+    QVERIFY(despues == diseno);
+}
+
+// High contrast from the start changes colours only: every control, on every
+// tab, has the place, size and font it has in the designed look.
+void TstAccesibilidad::alto_contraste_misma_disposicion()
+{
+    const QStringList diseno = disposicion();
+    terminar_aplicacion();
+    Ajustes a;
+    a.alto_contraste = true;
+    a.guardar();
+    iniciar_aplicacion();
+    QVERIFY(alto_contraste_activo());
+    QCOMPARE(cambios(diseno, disposicion()), QString());
+}
+
+void TstAccesibilidad::alto_contraste_desde_ajustes_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("rotulo");
+    QTest::addRow("Spanish") << false << QStringLiteral("Alto contraste");
+    QTest::addRow("English") << true << QStringLiteral("High contrast");
+}
+
+// The check box in the settings dialog: off by default, saved, and applied
+// at once; the next start applies it again.
+void TstAccesibilidad::alto_contraste_desde_ajustes()
+{
+    QFETCH(bool, ingles);
+    QFETCH(QString, rotulo);
+    mostrar();
+    en_idioma(ingles);
+    {
+        DialogoAjustes dialogo(Fnal);
+        auto *casilla = dialogo.findChild<QCheckBox *>(QStringLiteral("cbAltoContraste"));
+        QVERIFY(casilla);
+        QCOMPARE(casilla->text() + (casilla->isChecked() ? u'1' : u'0'), rotulo + u'0');
+        QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(casilla);
+        QCOMPARE(ai->text(QAccessible::Name), rotulo);
+        casilla->setChecked(true);
+        dialogo.accept();
+    }
+    QCOMPARE(QList<bool>({Ajustes::cargar().alto_contraste, alto_contraste_activo()}),
+             QList<bool>({true, true}));
+    terminar_aplicacion();
+    aplicar_alto_contraste(false);
+    iniciar_aplicacion();
+    QVERIFY(alto_contraste_activo());
+}
+
+QTEST_MAIN(TstAccesibilidad)
+#include "tst_accesibilidad.moc"
