@@ -302,8 +302,8 @@ void TFnal::escribir_textos_accesibles(numwords::Idioma idioma)
         if (auto *control = findChild<QWidget *>(QLatin1String(texto.control)))
             control->setAccessibleDescription(texto.en_idioma(idioma));
     }
-    ui->Image2->actualizar_aviso();
-    ui->JvHTLabel1->actualizar_aviso();
+    m_ui->Image2->actualizar_aviso();
+    m_ui->JvHTLabel1->actualizar_aviso();
 }
 
 // Captions within `zona` sized to their text, as labels that size themselves
