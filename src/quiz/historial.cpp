@@ -2,10 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <vector>
 
 using numwords::Idioma;
 
@@ -20,8 +26,8 @@ const QList<QStringList> &pasos_esquema()
             QStringLiteral("CREATE TABLE sesiones ("
                            " id INTEGER PRIMARY KEY,"
                            " alumno TEXT NOT NULL,"
-                           " inicio TEXT NOT NULL,"
-                           " fin TEXT,"
+                           " inicio INTEGER NOT NULL," // milliseconds since 1970 UTC
+                           " fin INTEGER,"
                            " modo TEXT NOT NULL,"
                            " idioma TEXT NOT NULL,"
                            " aciertos INTEGER,"
@@ -31,7 +37,7 @@ const QList<QStringList> &pasos_esquema()
                            " id INTEGER PRIMARY KEY,"
                            " sesion INTEGER REFERENCES sesiones(id),"
                            " alumno TEXT NOT NULL,"
-                           " momento TEXT NOT NULL,"
+                           " momento INTEGER NOT NULL," // milliseconds since 1970 UTC
                            " modo TEXT NOT NULL,"
                            " idioma TEXT NOT NULL,"
                            " orden INTEGER NOT NULL,"
@@ -41,7 +47,12 @@ const QList<QStringList> &pasos_esquema()
                            " resultado INTEGER NOT NULL," // 0 right, 1 wrong, 2 late
                            " segundos REAL NOT NULL,"
                            " tipo_error TEXT NOT NULL)"),
-            QStringLiteral("CREATE INDEX respuestas_alumno ON respuestas(alumno, tipo_error)"),
+            // Covering indexes, so that the progress tab's groupings read no table rows.
+            QStringLiteral("CREATE INDEX respuestas_sesion"
+                           " ON respuestas(alumno, sesion, segundos, resultado, momento)"),
+            QStringLiteral("CREATE INDEX respuestas_orden"
+                           " ON respuestas(alumno, orden, sesion, segundos, resultado, momento)"),
+            QStringLiteral("CREATE INDEX respuestas_error ON respuestas(alumno, tipo_error)"),
         },
     };
     return pasos;
@@ -51,15 +62,16 @@ const QString columnas = QStringLiteral(
     "alumno, momento, modo, idioma, orden, palabras, esperada, escrita, resultado, segundos, "
     "tipo_error");
 
-// Moments are kept in UTC with milliseconds, so their texts sort in time order.
-QString texto_momento(const QDateTime &momento)
+// Moments are kept as milliseconds since 1970 UTC: small in the indexes and
+// cheap to compare.
+qint64 valor_momento(const QDateTime &momento)
 {
-    return momento.toUTC().toString(Qt::ISODateWithMs);
+    return momento.toMSecsSinceEpoch();
 }
 
-QDateTime momento_de(const QVariant &texto)
+QDateTime momento_de(const QVariant &valor)
 {
-    return QDateTime::fromString(texto.toString(), Qt::ISODateWithMs).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(valor.toLongLong());
 }
 
 QString texto_modo(ModoSesion modo)
@@ -89,18 +101,56 @@ RespuestaJuzgada respuesta_de(const QSqlQuery &q)
     return r;
 }
 
-// The median of a group is the mean of its middle one or two answer times,
-// numbered by a window over the group.
+// The aggregate mediana(x): the middle value of a group, or the mean of the
+// two middle ones. SQLite has no median, and numbering the rows with a window
+// to find the middle costs ten times more than one pass that keeps the values.
+void mediana_paso(sqlite3_context *contexto, int, sqlite3_value **valores)
+{
+    auto **muestras = static_cast<std::vector<double> **>(
+        sqlite3_aggregate_context(contexto, sizeof(std::vector<double> *)));
+    if (muestras == nullptr) {
+        sqlite3_result_error_nomem(contexto);
+        return;
+    }
+    if (*muestras == nullptr)
+        *muestras = new std::vector<double>;
+    (*muestras)->push_back(sqlite3_value_double(valores[0]));
+}
+
+void mediana_final(sqlite3_context *contexto)
+{
+    auto **muestras = static_cast<std::vector<double> **>(sqlite3_aggregate_context(contexto, 0));
+    if (muestras == nullptr || *muestras == nullptr) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    std::unique_ptr<std::vector<double>> v(*muestras);
+    const auto medio = v->begin() + std::ptrdiff_t(v->size() / 2);
+    std::nth_element(v->begin(), medio, v->end());
+    double mediana = *medio;
+    if (v->size() % 2 == 0)
+        mediana = (mediana + *std::max_element(v->begin(), medio)) / 2;
+    sqlite3_result_double(contexto, mediana);
+}
+
+// Qt's SQLite driver hands out its connection, on which the aggregate is added.
+bool agregar_mediana(const QSqlDatabase &db)
+{
+    const QVariant manejador = db.driver()->handle();
+    if (qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *conexion = *static_cast<sqlite3 *const *>(manejador.constData());
+    return conexion != nullptr
+           && sqlite3_create_function_v2(conexion, "mediana", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                         nullptr, nullptr, mediana_paso, mediana_final, nullptr)
+                  == SQLITE_OK;
+}
+
 QString consulta_por_grupo(const QString &grupo, const QString &filtro, const QString &orden)
 {
-    return QStringLiteral(
-               "WITH t AS (SELECT %1 AS g, momento, resultado, segundos,"
-               " ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY segundos) AS r,"
-               " COUNT(*) OVER (PARTITION BY %1) AS n"
-               " FROM respuestas WHERE alumno = :alumno %2)"
-               " SELECT g, MIN(momento), MAX(momento), COUNT(*), SUM(resultado = 0),"
-               " AVG(CASE WHEN r IN ((n + 1) / 2, (n + 2) / 2) THEN segundos END)"
-               " FROM t GROUP BY g ORDER BY %3")
+    return QStringLiteral("SELECT %1, MIN(momento), MAX(momento), COUNT(*), SUM(resultado = 0),"
+                          " mediana(segundos) FROM respuestas WHERE alumno = :alumno %2"
+                          " GROUP BY %1 ORDER BY %3")
         .arg(grupo, filtro, orden);
 }
 
@@ -122,6 +172,10 @@ Historial::Historial(const QString &ruta)
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     if (!db.open()) {
         fallar(db.lastError().text());
+        return;
+    }
+    if (!agregar_mediana(db)) {
+        fallar(QStringLiteral("mediana"));
         return;
     }
     m_disponible = migrar();
@@ -178,6 +232,10 @@ bool Historial::migrar()
     // WAL keeps every committed answer through a kill; NORMAL syncs at checkpoints only.
     if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))
         || !q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
+        // The progress tab reads every answer of the pupil through the
+        // indexes: keep them in memory between refreshes.
+        || !q.exec(QStringLiteral("PRAGMA cache_size = -32768"))
+        || !q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"))
         || !q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         return fallar(q.lastError().text());
     const int version = q.value(0).toInt();
@@ -211,7 +269,7 @@ std::optional<qint64> Historial::abrir_sesion(const QString &alumno, const QDate
     q.prepare(QStringLiteral(
         "INSERT INTO sesiones (alumno, inicio, modo, idioma) VALUES (?, ?, ?, ?)"));
     q.addBindValue(alumno);
-    q.addBindValue(texto_momento(inicio));
+    q.addBindValue(valor_momento(inicio));
     q.addBindValue(texto_modo(modo));
     q.addBindValue(texto_idioma(idioma));
     if (!ejecutar(q))
@@ -227,7 +285,7 @@ bool Historial::cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos,
     QSqlQuery q(QSqlDatabase::database(m_conexion, false));
     q.prepare(QStringLiteral(
         "UPDATE sesiones SET fin = ?, aciertos = ?, errados = ?, jugados = ? WHERE id = ?"));
-    q.addBindValue(texto_momento(fin));
+    q.addBindValue(valor_momento(fin));
     q.addBindValue(aciertos);
     q.addBindValue(errados);
     q.addBindValue(jugados);
@@ -246,7 +304,7 @@ bool Historial::registrar(std::optional<qint64> sesion, const RespuestaJuzgada &
     QSqlQuery &q = *m_insertar;
     q.bindValue(0, sesion ? QVariant(*sesion) : QVariant());
     q.bindValue(1, r.alumno);
-    q.bindValue(2, texto_momento(r.momento));
+    q.bindValue(2, valor_momento(r.momento));
     q.bindValue(3, texto_modo(r.modo));
     q.bindValue(4, texto_idioma(r.idioma));
     q.bindValue(5, r.orden);
@@ -271,7 +329,7 @@ QList<PuntoSesion> Historial::por_sesion(const QString &alumno, std::optional<in
     q.setForwardOnly(true);
     q.prepare(consulta_por_grupo(QStringLiteral("sesion"),
                                  orden ? QStringLiteral("AND orden = :orden") : QString(),
-                                 QStringLiteral("MIN(momento)")));
+                                 QStringLiteral("2")));
     q.bindValue(QStringLiteral(":alumno"), alumno);
     if (orden)
         q.bindValue(QStringLiteral(":orden"), *orden);
@@ -291,7 +349,7 @@ QList<FilaOrden> Historial::por_orden(const QString &alumno)
         return filas;
     QSqlQuery q(QSqlDatabase::database(m_conexion, false));
     q.setForwardOnly(true);
-    q.prepare(consulta_por_grupo(QStringLiteral("orden"), QString(), QStringLiteral("g")));
+    q.prepare(consulta_por_grupo(QStringLiteral("orden"), QString(), QStringLiteral("orden")));
     q.bindValue(QStringLiteral(":alumno"), alumno);
     if (!ejecutar(q))
         return filas;
