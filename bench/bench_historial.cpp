@@ -178,10 +178,11 @@ int main(int argc, char **argv)
 
     Banco banco;
     for (const auto &[nombre, funcion, unidad] :
-         {std::tuple{"registrar_con_100000", &registrar_respuesta, benchmark::kMicrosecond},
-          std::tuple{"sqlite_directo_con_100000", &registrar_sqlite_directo, benchmark::kMicrosecond},
-          std::tuple{"llenar_panel_con_100000", &llenar_panel, benchmark::kMillisecond},
-          std::tuple{"consultas_del_panel_con_100000", &consultas_del_panel, benchmark::kMillisecond}}) {
+         // The readers first, while exactly 100,000 answers are stored.
+         {std::tuple{"llenar_panel_con_100000", &llenar_panel, benchmark::kMillisecond},
+          std::tuple{"consultas_del_panel_con_100000", &consultas_del_panel, benchmark::kMillisecond},
+          std::tuple{"registrar_con_100000", &registrar_respuesta, benchmark::kMicrosecond},
+          std::tuple{"sqlite_directo_con_100000", &registrar_sqlite_directo, benchmark::kMicrosecond}}) {
         benchmark::RegisterBenchmark(nombre, funcion, std::ref(banco))
             ->Unit(unidad)
             ->Repetitions(5)

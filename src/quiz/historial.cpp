@@ -175,7 +175,7 @@ Historial::Historial(const QString &ruta)
         return;
     }
     if (!agregar_mediana(db)) {
-        fallar(QStringLiteral("mediana"));
+        fallar(QStringLiteral("sqlite3_create_function mediana"));
         return;
     }
     m_disponible = migrar();
@@ -219,10 +219,12 @@ QString Historial::tomar_aviso(Idioma idioma)
     if (m_fallo.isEmpty() || m_aviso_dado)
         return {};
     m_aviso_dado = true;
-    return (idioma == Idioma::EN
-                ? QStringLiteral("The answer history cannot be kept (%1). Practice goes on without it.")
-                : QStringLiteral("No se puede guardar el historial de respuestas (%1). La práctica sigue sin él."))
-        .arg(m_fallo);
+    const QString texto
+        = idioma == Idioma::EN
+              ? QStringLiteral("The answer history cannot be kept (%1). Practice goes on without it.")
+              : QStringLiteral("No se puede guardar el historial de respuestas (%1). "
+                               "La práctica sigue sin él.");
+    return texto.arg(m_fallo);
 }
 
 bool Historial::migrar()

@@ -92,7 +92,8 @@ public:
     // The most frequent kinds of error first, at most `cuantos`.
     QList<ErrorFrecuente> errores_frecuentes(const QString &alumno, int cuantos);
     // Every answer of the pupil in the order given; stops when `cada` returns false.
-    bool recorrer(const QString &alumno, const std::function<bool(const RespuestaJuzgada &, TipoError)> &cada);
+    bool recorrer(const QString &alumno,
+                  const std::function<bool(const RespuestaJuzgada &, TipoError)> &cada);
 
 private:
     bool fallar(const QString &detalle);

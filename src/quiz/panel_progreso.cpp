@@ -172,10 +172,12 @@ void PanelProgreso::pintar()
     m_sin_respuestas->setVisible(m_total == 0);
     m_contenido->setVisible(m_total != 0);
 
-    m_cbOrden->setAccessibleName(texto("Orden de magnitud del gráfico", "Order of magnitude of the chart"));
-    m_vista_grafico->setAccessibleName(
-        texto("Gráfico de precisión y mediana por sesión", "Chart of precision and median time per session"));
-    m_tabla->setAccessibleName(texto("Progreso por orden de magnitud", "Progress per order of magnitude"));
+    m_cbOrden->setAccessibleName(
+        texto("Orden de magnitud del gráfico", "Order of magnitude of the chart"));
+    m_vista_grafico->setAccessibleName(texto("Gráfico de precisión y mediana por sesión",
+                                             "Chart of precision and median time per session"));
+    m_tabla->setAccessibleName(
+        texto("Progreso por orden de magnitud", "Progress per order of magnitude"));
     m_lista_errores->setAccessibleName(texto("Errores más frecuentes", "Most frequent mistakes"));
     m_btExportar->setText(texto("Exportar CSV…", "Export CSV…"));
     m_btExportar->setAccessibleName(texto("Exportar CSV", "Export CSV"));

@@ -255,21 +255,27 @@ QString linea_tipo(const AnalisisRespuesta &a, Idioma idioma)
     case TipoError::GrupoDesplazado: {
         QStringList lineas;
         for (const GrupoMovido &m : a.movidos) {
+            const bool decimal = m.ranura_debida < numwords::ranura_unidades;
             lineas.append(segun(idioma, "Escribiste %1 en %2; va en %3.",
                                 "You wrote %1 in %2; it belongs in %3.")
-                              .arg(m.cifras, nombre(m.ranura_escrita, m.ranura_escrita < 8, idioma),
-                                   nombre(m.ranura_debida, m.ranura_debida < 8, idioma)));
+                              .arg(m.cifras, nombre(m.ranura_escrita, decimal, idioma),
+                                   nombre(m.ranura_debida, decimal, idioma)));
         }
         return lineas.join(u'\n');
     }
     case TipoError::Ceros: {
         const int n = std::abs(a.ceros_de_mas);
         if (a.ceros_de_mas < 0) {
-            return n == 1 ? segun(idioma, "Falta un cero en el número.", "One zero is missing in the number.")
-                          : segun(idioma, "Faltan %1 ceros en el número.", "%1 zeros are missing in the number.").arg(n);
+            return n == 1 ? segun(idioma, "Falta un cero en el número.",
+                                  "One zero is missing in the number.")
+                          : segun(idioma, "Faltan %1 ceros en el número.",
+                                  "%1 zeros are missing in the number.")
+                                .arg(n);
         }
         return n == 1 ? segun(idioma, "Sobra un cero en el número.", "One zero too many in the number.")
-                      : segun(idioma, "Sobran %1 ceros en el número.", "%1 zeros too many in the number.").arg(n);
+                      : segun(idioma, "Sobran %1 ceros en el número.",
+                              "%1 zeros too many in the number.")
+                            .arg(n);
     }
     case TipoError::CifraErronea:
         return segun(idioma, "Hay una cifra equivocada en un grupo.", "A digit in a group is wrong.");

@@ -195,6 +195,20 @@ private slots:
         QVERIFY(!QFile::exists(ruta("nada.csv")));
     }
 
+    void un_fallo_al_escribir_se_avisa_una_vez()
+    {
+        const QString archivo = ruta("rota.sqlite");
+        Historial h(archivo);
+        QVERIFY(h.registrar(std::nullopt, respuesta(8, "45120", "45120", Resultado::Acierto, 2, 0)));
+        // Another program breaks the file under the running session.
+        consultar(archivo, QStringLiteral("DROP TABLE respuestas"));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 1)));
+        QVERIFY(h.tomar_aviso(Idioma::ES).startsWith(
+            QStringLiteral("No se puede guardar el historial de respuestas (")));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 2)));
+        QCOMPARE(h.tomar_aviso(Idioma::ES), QString());
+    }
+
     void kill_9_pierde_a_lo_sumo_la_respuesta_en_curso()
     {
         const QString archivo = ruta("kill.sqlite");
