@@ -282,6 +282,9 @@ QString linea_tipo(const AnalisisRespuesta &a, Idioma idioma)
     case TipoError::LugaresDecimales:
         return segun(idioma, "Los decimales no están en su lugar.", "The decimal places are wrong.");
     case TipoError::SignoDecimal:
+        if (a.separadores_ajenos)
+            return segun(idioma, "Escribe las cifras sin puntos entre los grupos.",
+                         "Write the figures without commas between the groups.");
         return segun(idioma, "En español el signo decimal es la coma.",
                      "In English the decimal sign is the point.");
     case TipoError::Vacia:
@@ -364,6 +367,8 @@ AnalisisRespuesta analizar_respuesta(const QString &esperada, const QString &esc
 
     const Partes e = partir(esperada_coma);
     const Partes t = partir(normalizar_escrita(limpia, e.con_signo, idioma, a.signo_escrito));
+    a.separadores_ajenos
+        = limpia.contains(signo_ajeno(idioma)) && a.signo_escrito == signo_propio(idioma);
     a.con_signo_esperado = e.con_signo;
     a.con_signo_escrito = t.con_signo;
     a.escrita_vacia = limpia.isEmpty();

@@ -54,6 +54,8 @@ struct AnalisisRespuesta {
     int ceros_de_mas = 0;
     // The sign the typed figures use for the decimals, as typed.
     QChar signo_escrito;
+    // The other language's sign was typed between groups, as thousands separators.
+    bool separadores_ajenos = false;
     bool con_signo_esperado = false;
     bool con_signo_escrito = false;
     bool escrita_vacia = false;

@@ -215,6 +215,17 @@ private slots:
             << "En español el signo decimal es la coma.\n"
                "Era: 3,000 07\n"
                "Escribiste: 3.000 07";
+        QTest::addRow("points between the groups in Spanish")
+            << Idioma::ES << "1234,5" << "1.234,5" << false
+            << "Escribe las cifras sin puntos entre los grupos.\n"
+               "Era: 1 234,5\n"
+               "Escribiste: 1 234,5";
+        QTest::addRow("commas between the groups in English")
+            << Idioma::EN << "1234567" << "1,234,568" << false
+            << "Write the figures without commas between the groups.\n"
+               "It was: 1 234 [567]\n"
+               "You wrote: 1 234 [568]\n"
+               "units: you wrote 568, it was 567";
         QTest::addRow("one zero missing")
             << Idioma::ES << "45120" << "4512" << false
             << "Falta un cero en el número.\n"
