@@ -1,0 +1,109 @@
+#pragma once
+
+#include "numwords/numero_a_letras.h"
+#include "quiz/tipo_error.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The pupil's history: every judged answer and every session, kept in an
+// SQLite file (historial.sqlite beside the profile files) for the progress
+// tab and the teacher's export. Nothing here ever throws into practice: a
+// database that cannot be opened or written makes each call fail quietly,
+// and the first failure is kept for the window to show once.
+
+enum class ModoSesion { Practica, Juego };
+enum class Resultado { Acierto, Error, Tarde };
+
+// One judged answer as the session reports it.
+struct RespuestaJuzgada {
+    QString alumno; // the pupil's address
+    QDateTime momento;
+    ModoSesion modo = ModoSesion::Practica;
+    numwords::Idioma idioma = numwords::Idioma::ES;
+    int orden = 0; // order of magnitude, index of RgCifras
+    QString palabras;
+    QString esperada;
+    QString escrita; // what the box held, maybe empty
+    Resultado resultado = Resultado::Error;
+    double segundos = 0;
+};
+
+// One session of the progress chart: when it began and how its answers went.
+struct PuntoSesion {
+    qint64 sesion = 0;
+    QDateTime inicio;
+    int respuestas = 0;
+    int aciertos = 0;
+    double mediana_segundos = 0;
+};
+
+// One order of magnitude in the progress table.
+struct FilaOrden {
+    int orden = 0;
+    int respuestas = 0;
+    int aciertos = 0;
+    double mediana_segundos = 0;
+    QDateTime ultima;
+};
+
+// A kind of error with how often it came and its latest example.
+struct ErrorFrecuente {
+    TipoError tipo = TipoError::Ninguno;
+    int veces = 0;
+    RespuestaJuzgada ejemplo;
+};
+
+class Historial
+{
+public:
+    // The file name inside the user's data folder.
+    static QString nombre_archivo();
+
+    // Opens (creating or bringing up to date) the database at `ruta`.
+    explicit Historial(const QString &ruta);
+    ~Historial();
+    Historial(const Historial &) = delete;
+    Historial &operator=(const Historial &) = delete;
+
+    bool disponible() const;
+    // The first failure's text, once; empty afterwards and when all went well.
+    QString tomar_aviso(numwords::Idioma idioma);
+
+    // A new session; its id, or nullopt when it could not be written.
+    std::optional<qint64> abrir_sesion(const QString &alumno, const QDateTime &inicio,
+                                       ModoSesion modo, numwords::Idioma idioma);
+    bool cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos, int errados, int jugados);
+    // One answer in its own transaction, with its kind of error; without a
+    // session (nullopt) it is kept all the same.
+    bool registrar(std::optional<qint64> sesion, const RespuestaJuzgada &respuesta);
+
+    // Per session in the order they began, for all orders or one.
+    QList<PuntoSesion> por_sesion(const QString &alumno, std::optional<int> orden = {});
+    // Per order of magnitude practised, in the order of RgCifras.
+    QList<FilaOrden> por_orden(const QString &alumno);
+    qint64 total_respuestas(const QString &alumno);
+    // The most frequent kinds of error first, at most `cuantos`.
+    QList<ErrorFrecuente> errores_frecuentes(const QString &alumno, int cuantos);
+    // Every answer of the pupil in the order given; stops when `cada` returns false.
+    bool recorrer(const QString &alumno,
+                  const std::function<bool(const RespuestaJuzgada &, TipoError)> &cada);
+
+private:
+    bool fallar(const QString &detalle);
+    bool ejecutar(QSqlQuery &consulta);
+    bool migrar();
+
+    QString m_conexion;
+    QString m_ruta;
+    bool m_disponible = false;
+    QString m_fallo; // the first failure's detail
+    bool m_aviso_dado = false;
+    std::optional<QSqlQuery> m_insertar;
+};

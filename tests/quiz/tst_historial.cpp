@@ -1,0 +1,308 @@
+#include "quiz/exportacion_csv.h"
+#include "quiz/historial.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using numwords::Idioma;
+
+namespace {
+
+const QDateTime comienzo(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+
+RespuestaJuzgada respuesta(int orden, const char *esperada, const char *escrita, Resultado resultado,
+                           double segundos, int minuto, Idioma idioma = Idioma::ES,
+                           const QString &alumno = QStringLiteral("ana@example.org"))
+{
+    RespuestaJuzgada r;
+    r.alumno = alumno;
+    r.momento = comienzo.addSecs(60 * minuto);
+    r.idioma = idioma;
+    r.orden = orden;
+    r.palabras = QStringLiteral("palabras de %1").arg(QLatin1String(esperada));
+    r.esperada = QString::fromLatin1(esperada);
+    r.escrita = QString::fromUtf8(escrita);
+    r.resultado = resultado;
+    r.segundos = segundos;
+    return r;
+}
+
+// Reads one value from the database file with a connection of its own.
+QVariant consultar(const QString &ruta, const QString &sql)
+{
+    QVariant valor;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prueba"));
+        db.setDatabaseName(ruta);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                valor = q.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("prueba"));
+    return valor;
+}
+
+// The child of the kill test: writes answers until it is killed, telling
+// the parent how many are committed after each one.
+int escribir_sin_fin(const QString &ruta)
+{
+    Historial historial(ruta);
+    const auto sesion = historial.abrir_sesion(QStringLiteral("ana@example.org"), comienzo,
+                                               ModoSesion::Practica, Idioma::ES);
+    for (int i = 0; i < 1000000; ++i) {
+        if (!historial.registrar(sesion, respuesta(8, "450000", "450", Resultado::Error, 1, i)))
+            return 1;
+        std::printf("%d\n", i + 1);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+// The answer history in a real SQLite file: what the progress tab reads
+// back, what a broken file does to practice, a kill in the middle of
+// writing, and the teacher's CSV.
+class TestHistorial : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_carpeta;
+
+    QString ruta(const char *nombre) const { return m_carpeta.filePath(QLatin1String(nombre)); }
+
+private slots:
+    void consultas_del_progreso()
+    {
+        Historial h(ruta("consultas.sqlite"));
+        QVERIFY(h.disponible());
+        const QString ana = QStringLiteral("ana@example.org");
+        const auto s1 = h.abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES);
+        QVERIFY(s1);
+        QVERIFY(h.registrar(s1, respuesta(8, "45120", "45120", Resultado::Acierto, 2, 1)));
+        QVERIFY(h.registrar(s1, respuesta(8, "450000", "450", Resultado::Error, 4, 2)));
+        QVERIFY(h.registrar(s1, respuesta(8, "9999", "9999", Resultado::Acierto, 6, 3)));
+        QVERIFY(h.registrar(s1, respuesta(10, "12450000003", "", Resultado::Tarde, 10, 4)));
+        QVERIFY(h.cerrar_sesion(*s1, comienzo.addSecs(300), 2, 2, 4));
+        const auto s2 = h.abrir_sesion(ana, comienzo.addDays(1), ModoSesion::Juego, Idioma::EN);
+        QVERIFY(h.registrar(s2, respuesta(8, "45120", "4512", Resultado::Error, 3, 1441, Idioma::EN)));
+        QVERIFY(h.registrar(s2, respuesta(8, "7005", "705", Resultado::Error, 1, 1442, Idioma::EN)));
+        QVERIFY(h.registrar(s2, respuesta(8, "7005", "7005", Resultado::Acierto, 5, 1443, Idioma::EN)));
+        // Another pupil on the same computer counts nowhere in Ana's figures.
+        QVERIFY(h.registrar(s2, respuesta(8, "1", "2", Resultado::Error, 99, 1444, Idioma::ES,
+                                          QStringLiteral("otro@example.org"))));
+
+        QCOMPARE(h.total_respuestas(ana), 7);
+
+        const QList<PuntoSesion> sesiones = h.por_sesion(ana);
+        QCOMPARE(sesiones.size(), 2);
+        QCOMPARE(sesiones[0].inicio, comienzo.addSecs(60).toLocalTime());
+        QCOMPARE(sesiones[0].respuestas, 4);
+        QCOMPARE(sesiones[0].aciertos, 2);
+        QCOMPARE(sesiones[0].mediana_segundos, 5.0); // (4 + 6) / 2: the middle two of an even count
+        QCOMPARE(sesiones[1].respuestas, 3);
+        QCOMPARE(sesiones[1].aciertos, 1);
+        QCOMPARE(sesiones[1].mediana_segundos, 3.0);
+
+        const QList<PuntoSesion> millardos = h.por_sesion(ana, 10);
+        QCOMPARE(millardos.size(), 1);
+        QCOMPARE(millardos[0].sesion, *s1);
+        QCOMPARE(millardos[0].aciertos, 0);
+        QCOMPARE(millardos[0].mediana_segundos, 10.0);
+
+        const QList<FilaOrden> ordenes = h.por_orden(ana);
+        QCOMPARE(ordenes.size(), 2);
+        QCOMPARE(ordenes[0].orden, 8);
+        QCOMPARE(ordenes[0].respuestas, 6);
+        QCOMPARE(ordenes[0].aciertos, 3);
+        QCOMPARE(ordenes[0].mediana_segundos, 3.5);
+        QCOMPARE(ordenes[0].ultima, comienzo.addSecs(60 * 1443).toLocalTime());
+        QCOMPARE(ordenes[1].orden, 10);
+
+        const QList<ErrorFrecuente> errores = h.errores_frecuentes(ana, 3);
+        QCOMPARE(errores.size(), 3);
+        QCOMPARE(errores[0].tipo, TipoError::Ceros);
+        QCOMPARE(errores[0].veces, 2);
+        QCOMPARE(errores[0].ejemplo.escrita, QStringLiteral("705")); // the latest
+        QCOMPARE(errores[0].ejemplo.idioma, Idioma::EN);
+        QCOMPARE(errores[1].veces, 1);
+        QCOMPARE(h.tomar_aviso(Idioma::ES), QString());
+    }
+
+    void reabrir_conserva_las_respuestas()
+    {
+        const QString archivo = ruta("reabrir.sqlite");
+        {
+            Historial h(archivo);
+            QVERIFY(h.registrar(std::nullopt, respuesta(7, "12,5", "12.5", Resultado::Error, 3, 0)));
+        }
+        Historial h(archivo);
+        QVERIFY(h.disponible());
+        QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 1);
+        QCOMPARE(h.errores_frecuentes(QStringLiteral("ana@example.org"), 5).value(0).tipo,
+                 TipoError::SignoDecimal);
+        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA journal_mode")).toString(),
+                 QStringLiteral("wal"));
+    }
+
+    void historial_inservible_data()
+    {
+        QTest::addColumn<QString>("archivo");
+
+        const QString carpeta = ruta("es-carpeta.sqlite");
+        QDir().mkpath(carpeta);
+        QTest::addRow("a folder where the file should be") << carpeta;
+
+        const QString basura = ruta("basura.sqlite");
+        QFile f(basura);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QTest::addRow("a file that is no database") << basura;
+
+        const QString futura = ruta("futura.sqlite");
+        consultar(futura, QStringLiteral("PRAGMA user_version = 99"));
+        QTest::addRow("a schema newer than this program") << futura;
+
+        QTest::addRow("a folder that cannot be made") << basura + QStringLiteral("/dentro/historial.sqlite");
+    }
+    void historial_inservible()
+    {
+        QFETCH(QString, archivo);
+        Historial h(archivo);
+        QVERIFY(!h.disponible());
+        const QString ana = QStringLiteral("ana@example.org");
+        QVERIFY(!h.abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 0)));
+        QVERIFY(!h.cerrar_sesion(1, comienzo, 0, 1, 1));
+        QVERIFY(h.por_sesion(ana).isEmpty());
+        QCOMPARE(h.total_respuestas(ana), 0);
+        QVERIFY(h.tomar_aviso(Idioma::EN).startsWith(QStringLiteral("The answer history cannot be kept (")));
+        QCOMPARE(h.tomar_aviso(Idioma::EN), QString()); // shown once
+        QCOMPARE(exportar_csv(h, ana, ruta("nada.csv"), Idioma::EN),
+                 QStringLiteral("The answer history could not be read."));
+        QVERIFY(!QFile::exists(ruta("nada.csv")));
+    }
+
+    void un_fallo_al_escribir_se_avisa_una_vez()
+    {
+        const QString archivo = ruta("rota.sqlite");
+        Historial h(archivo);
+        QVERIFY(h.registrar(std::nullopt, respuesta(8, "45120", "45120", Resultado::Acierto, 2, 0)));
+        // Another program breaks the file under the running session.
+        consultar(archivo, QStringLiteral("DROP TABLE respuestas"));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 1)));
+        QVERIFY(h.tomar_aviso(Idioma::ES).startsWith(
+            QStringLiteral("No se puede guardar el historial de respuestas (")));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 2)));
+        QCOMPARE(h.tomar_aviso(Idioma::ES), QString());
+    }
+
+    void kill_9_pierde_a_lo_sumo_la_respuesta_en_curso()
+    {
+        const QString archivo = ruta("kill.sqlite");
+        QProcess hijo;
+        hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--escribir"), archivo});
+        QVERIFY(hijo.waitForStarted());
+        QByteArray salida;
+        const auto ultimo = [&] {
+            const QList<QByteArray> lineas = salida.trimmed().split('\n');
+            return lineas.isEmpty() ? 0 : lineas.last().toInt();
+        };
+        while (ultimo() < 300 && hijo.waitForReadyRead(20000))
+            salida += hijo.readAllStandardOutput();
+        QVERIFY2(ultimo() >= 300, salida.right(200).constData());
+        hijo.kill(); // SIGKILL
+        QVERIFY(hijo.waitForFinished());
+        QCOMPARE(hijo.exitStatus(), QProcess::CrashExit);
+        salida += hijo.readAllStandardOutput();
+        // Only whole lines were committed answers; a cut last line is ignored.
+        if (!salida.endsWith('\n'))
+            salida.truncate(salida.lastIndexOf('\n') + 1);
+        const int confirmadas = ultimo();
+
+        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA integrity_check")).toString(),
+                 QStringLiteral("ok"));
+        const int guardadas = consultar(archivo, QStringLiteral("SELECT COUNT(*) FROM respuestas")).toInt();
+        QVERIFY2(guardadas == confirmadas || guardadas == confirmadas + 1,
+                 qPrintable(QStringLiteral("%1 stored, %2 committed").arg(guardadas).arg(confirmadas)));
+        Historial h(archivo);
+        QVERIFY(h.disponible());
+        QVERIFY(h.registrar(std::nullopt, respuesta(8, "1", "1", Resultado::Acierto, 1, 0)));
+    }
+
+    void campos_csv_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("escrito");
+
+        QTest::addRow("plain text stays") << "45120" << "45120";
+        QTest::addRow("accents stay as they are") << QStringLiteral("décimos") << QStringLiteral("décimos");
+        QTest::addRow("a comma is quoted") << "12,5" << "\"12,5\"";
+        QTest::addRow("quotes are doubled") << "4\"5" << "\"4\"\"5\"";
+        QTest::addRow("a line break is quoted") << "4\n5" << "\"4\n5\"";
+        QTest::addRow("a formula is defused") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::addRow("a leading minus is defused") << "-45" << "'-45";
+        QTest::addRow("a minus inside stays") << "4-5" << "4-5";
+        QTest::addRow("empty stays empty") << "" << "";
+    }
+    void campos_csv()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, escrito);
+        QCOMPARE(campo_csv(campo), escrito);
+    }
+
+    void exportacion_csv()
+    {
+        Historial h(ruta("exportar.sqlite"));
+        const auto s = h.abrir_sesion(QStringLiteral("ana@example.org"), comienzo,
+                                      ModoSesion::Practica, Idioma::ES);
+        RespuestaJuzgada r = respuesta(7, "12,5", "12,50", Resultado::Error, 2.25, 0);
+        r.palabras = QStringLiteral("doce  unidades con cinco décimos");
+        QVERIFY(h.registrar(s, r));
+        QVERIFY(h.registrar(s, respuesta(8, "450", "450", Resultado::Acierto, 1, 1)));
+        const QString archivo = ruta("ana.csv");
+        QCOMPARE(exportar_csv(h, QStringLiteral("ana@example.org"), archivo, Idioma::ES), QString());
+        QFile f(archivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto hora = [](int minuto) {
+            return comienzo.addSecs(60 * minuto).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        };
+        const QByteArray esperado
+            = "\xEF\xBB\xBF"
+              "alumno,fecha y hora,modo,idioma,orden de magnitud,palabras,esperada,escrita,"
+              "resultado,segundos,tipo de error\r\n"
+              "ana@example.org," + hora(0) + ",práctica,ES,décimos,"
+              "doce  unidades con cinco décimos,\"12,5\",\"12,50\",error,\"2,250\","
+              "Decimales en otro lugar\r\n"
+              "ana@example.org," + hora(1) + ",práctica,ES,miles,"
+              "palabras de 450,450,450,acierto,\"1,000\",\r\n";
+        QCOMPARE(f.readAll(), esperado);
+
+        QVERIFY(exportar_csv(h, QStringLiteral("ana@example.org"), m_carpeta.path(), Idioma::EN)
+                    .startsWith(QStringLiteral("Could not write")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--escribir") == 0)
+        return escribir_sin_fin(QString::fromLocal8Bit(argv[2]));
+    TestHistorial prueba;
+    return QTest::qExec(&prueba, argc, argv);
+}
+
+#include "tst_historial.moc"
