@@ -39,10 +39,10 @@ constexpr Modelo modelos[] = {
     {9, "1000005", "", Resultado::Tarde},
 };
 
-RespuestaJuzgada respuesta(std::mt19937 &azar, const QDateTime &momento)
+RespuestaGuardada respuesta(std::mt19937 &azar, const QDateTime &momento)
 {
     const Modelo &m = modelos[azar() % std::size(modelos)];
-    RespuestaJuzgada r;
+    RespuestaGuardada r;
     r.alumno = alumno;
     r.momento = momento;
     r.orden = m.orden;
@@ -78,7 +78,7 @@ void registrar_respuesta(benchmark::State &estado, Banco &banco)
     for (auto _ : estado) {
         estado.PauseTiming();
         banco.reloj = banco.reloj.addSecs(20);
-        const RespuestaJuzgada r = respuesta(banco.azar, banco.reloj);
+        const RespuestaGuardada r = respuesta(banco.azar, banco.reloj);
         estado.ResumeTiming();
         if (!banco.historial->registrar(banco.sesion, r))
             estado.SkipWithError("registrar");
@@ -101,7 +101,7 @@ void registrar_sqlite_directo(benchmark::State &estado, Banco &banco)
     for (auto _ : estado) {
         estado.PauseTiming();
         banco.reloj = banco.reloj.addSecs(20);
-        const RespuestaJuzgada r = respuesta(banco.azar, banco.reloj);
+        const RespuestaGuardada r = respuesta(banco.azar, banco.reloj);
         const QByteArray a = r.alumno.toUtf8();
         const QByteArray p = r.palabras.toUtf8();
         const QByteArray e = r.esperada.toUtf8();

@@ -37,7 +37,7 @@ QString texto_resultado(Resultado resultado, Idioma idioma)
     return {};
 }
 
-QStringList campos(const RespuestaJuzgada &r, TipoError tipo, Idioma idioma)
+QStringList campos(const RespuestaGuardada &r, TipoError tipo, Idioma idioma)
 {
     QString segundos = QString::number(r.segundos, 'f', 3);
     if (idioma == Idioma::ES)
@@ -91,7 +91,7 @@ QString exportar_csv(Historial &historial, const QString &alumno, const QString 
         return error_escritura();
     archivo.write("\xEF\xBB\xBF");
     archivo.write(registro_csv(cabecera(idioma)).toUtf8());
-    const bool completo = historial.recorrer(alumno, [&](const RespuestaJuzgada &r, TipoError tipo) {
+    const bool completo = historial.recorrer(alumno, [&](const RespuestaGuardada &r, TipoError tipo) {
         return archivo.write(registro_csv(campos(r, tipo, idioma)).toUtf8()) >= 0;
     });
     if (!completo) {

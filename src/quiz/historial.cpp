@@ -85,9 +85,9 @@ QString texto_idioma(Idioma idioma)
 }
 
 // The row of `columnas` at the query's position.
-RespuestaJuzgada respuesta_de(const QSqlQuery &q)
+RespuestaGuardada respuesta_de(const QSqlQuery &q)
 {
-    RespuestaJuzgada r;
+    RespuestaGuardada r;
     r.alumno = q.value(0).toString();
     r.momento = momento_de(q.value(1));
     r.modo = q.value(2).toString() == u"juego" ? ModoSesion::Juego : ModoSesion::Practica;
@@ -295,7 +295,7 @@ bool Historial::cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos,
     return ejecutar(q);
 }
 
-bool Historial::registrar(std::optional<qint64> sesion, const RespuestaJuzgada &r)
+bool Historial::registrar(std::optional<qint64> sesion, const RespuestaGuardada &r)
 {
     if (!m_disponible)
         return false;
@@ -405,7 +405,7 @@ QList<ErrorFrecuente> Historial::errores_frecuentes(const QString &alumno, int c
 }
 
 bool Historial::recorrer(const QString &alumno,
-                         const std::function<bool(const RespuestaJuzgada &, TipoError)> &cada)
+                         const std::function<bool(const RespuestaGuardada &, TipoError)> &cada)
 {
     if (!m_disponible)
         return false;

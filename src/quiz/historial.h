@@ -21,8 +21,8 @@
 enum class ModoSesion { Practica, Juego };
 enum class Resultado { Acierto, Error, Tarde };
 
-// One judged answer as the session reports it.
-struct RespuestaJuzgada {
+// One judged answer as the history keeps it.
+struct RespuestaGuardada {
     QString alumno; // the pupil's address
     QDateTime momento;
     ModoSesion modo = ModoSesion::Practica;
@@ -57,7 +57,7 @@ struct FilaOrden {
 struct ErrorFrecuente {
     TipoError tipo = TipoError::Ninguno;
     int veces = 0;
-    RespuestaJuzgada ejemplo;
+    RespuestaGuardada ejemplo;
 };
 
 class Historial
@@ -82,7 +82,7 @@ public:
     bool cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos, int errados, int jugados);
     // One answer in its own transaction, with its kind of error; without a
     // session (nullopt) it is kept all the same.
-    bool registrar(std::optional<qint64> sesion, const RespuestaJuzgada &respuesta);
+    bool registrar(std::optional<qint64> sesion, const RespuestaGuardada &respuesta);
 
     // Per session in the order they began, for all orders or one.
     QList<PuntoSesion> por_sesion(const QString &alumno, std::optional<int> orden = {});
@@ -93,7 +93,7 @@ public:
     QList<ErrorFrecuente> errores_frecuentes(const QString &alumno, int cuantos);
     // Every answer of the pupil in the order given; stops when `cada` returns false.
     bool recorrer(const QString &alumno,
-                  const std::function<bool(const RespuestaJuzgada &, TipoError)> &cada);
+                  const std::function<bool(const RespuestaGuardada &, TipoError)> &cada);
 
 private:
     bool fallar(const QString &detalle);

@@ -18,11 +18,11 @@ namespace {
 
 const QDateTime comienzo(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
 
-RespuestaJuzgada respuesta(int orden, const char *esperada, const char *escrita, Resultado resultado,
+RespuestaGuardada respuesta(int orden, const char *esperada, const char *escrita, Resultado resultado,
                            double segundos, int minuto, Idioma idioma = Idioma::ES,
                            const QString &alumno = QStringLiteral("ana@example.org"))
 {
-    RespuestaJuzgada r;
+    RespuestaGuardada r;
     r.alumno = alumno;
     r.momento = comienzo.addSecs(60 * minuto);
     r.idioma = idioma;
@@ -269,7 +269,7 @@ private slots:
         Historial h(ruta("exportar.sqlite"));
         const auto s = h.abrir_sesion(QStringLiteral("ana@example.org"), comienzo,
                                       ModoSesion::Practica, Idioma::ES);
-        RespuestaJuzgada r = respuesta(7, "12,5", "12,50", Resultado::Error, 2.25, 0);
+        RespuestaGuardada r = respuesta(7, "12,5", "12,50", Resultado::Error, 2.25, 0);
         r.palabras = QStringLiteral("doce  unidades con cinco décimos");
         QVERIFY(h.registrar(s, r));
         QVERIFY(h.registrar(s, respuesta(8, "450", "450", Resultado::Acierto, 1, 1)));

@@ -26,7 +26,7 @@ const QDateTime comienzo(QDate(2026, 3, 2), QTime(9, 0), Qt::LocalTime);
 void anotar(Historial &h, std::optional<qint64> sesion, int orden, const char *esperada,
             const char *escrita, Resultado resultado, double segundos, int minuto)
 {
-    RespuestaJuzgada r;
+    RespuestaGuardada r;
     r.alumno = ana;
     r.momento = comienzo.addSecs(60 * minuto);
     r.orden = orden;
