@@ -12,7 +12,7 @@ struct OrdenMagnitud {
     const char *inicio_decimal; // empty: a whole number
     int cifras_decimales_min;
     int cifras_decimales_max;
-    int tiempo_respuesta_ms;
+    int tiempo_respuesta_ms; // designed; tiempo_respuesta_ms() applies the setting
 };
 
 inline constexpr std::array<OrdenMagnitud, 14> ordenes_magnitud = {{
@@ -31,10 +31,3 @@ inline constexpr std::array<OrdenMagnitud, 14> ordenes_magnitud = {{
     {16, 18, "", 0, 0, 50000},               // mil billones/peta
     {19, 21, "", 0, 0, 50000},               // trillones/exa
 }};
-
-// The time given to answer a number of the order of magnitude `indice`, in
-// milliseconds. Throws std::out_of_range for an index outside the table.
-inline int tiempo_respuesta(int indice)
-{
-    return ordenes_magnitud.at(std::size_t(indice)).tiempo_respuesta_ms;
-}

@@ -6,6 +6,7 @@
 #include "game/motor_juego.h"
 #include "quiz/comprobacion.h"
 #include "quiz/estadisticas.h"
+#include "quiz/tiempo_respuesta.h"
 
 #include <stdexcept>
 #include <string>
@@ -75,6 +76,11 @@ void Sesion::fijar_sorteo(FuenteAzar azar)
 void Sesion::fijar_indice_cifras(int indice)
 {
     m_indice_cifras = indice;
+}
+
+void Sesion::fijar_ritmo(TiempoParaResponder ritmo)
+{
+    m_ritmo = ritmo;
 }
 
 void Sesion::fijar_proteccion(std::function<void(const std::function<void()> &)> proteccion)
@@ -174,11 +180,14 @@ void Sesion::nuevo_numero()
     const Sorteo sorteo = sortear(indice, m_azar);
 
     // Setting the interval of a running timer restarts it; the countdown
-    // restarts only when the answer time changes.
-    const int tiempo = tiempo_respuesta(indice);
-    if (m_TRespuesta->interval() != tiempo)
-        m_TRespuesta->setInterval(tiempo);
-    if (m_jugando) {
+    // restarts only when the answer time changes. Without a limit the number
+    // waits for its answer.
+    const std::optional<int> tiempo = tiempo_respuesta_ms(indice, m_ritmo);
+    if (!tiempo)
+        m_TRespuesta->stop();
+    else if (m_TRespuesta->interval() != *tiempo)
+        m_TRespuesta->setInterval(*tiempo);
+    if (m_jugando && tiempo) {
         m_TRespuesta->stop();
         m_TRespuesta->start();
     }
@@ -192,7 +201,8 @@ void Sesion::nuevo_numero()
     emit numero_nuevo(indice, m_palabras);
 
     // A countdown left running (Practice pressed while a number waits) goes on.
-    encender(*m_TRespuesta);
+    if (tiempo)
+        encender(*m_TRespuesta);
 }
 
 void Sesion::responder(const QString &escrito)

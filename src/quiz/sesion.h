@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ajustes.h"
 #include "game/textos_juego.h"
 #include "numwords/numero_a_letras.h"
 #include "quiz/sorteo.h"
@@ -70,6 +71,9 @@ public:
     // The order of magnitude chosen (item of RgCifras, -1 for none).
     void fijar_indice_cifras(int indice);
     int indice_cifras() const { return m_indice_cifras; }
+    // The pupil's answer time; it applies from the next number drawn.
+    void fijar_ritmo(TiempoParaResponder ritmo);
+    TiempoParaResponder ritmo() const { return m_ritmo; }
     // How the timers' handlers run: the window runs them where no error
     // escapes to Qt's event loop. Without one they run as they are.
     void fijar_proteccion(std::function<void(const std::function<void()> &)> proteccion);
@@ -176,6 +180,7 @@ private:
     FuenteAzar m_azar = fuente_azar_sembrada();
     QString m_correo_contacto;
     int m_indice_cifras = -1;
+    TiempoParaResponder m_ritmo = TiempoParaResponder::normal;
     QString m_palabras;
     QString m_tecleado;
     QList<EntradaLista> m_lista;

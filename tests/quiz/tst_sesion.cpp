@@ -3,6 +3,7 @@
 #include "game/motor_juego.h"
 #include "numwords/numero_a_letras.h"
 #include "quiz/sesion.h"
+#include "quiz/tiempo_respuesta.h"
 #include "palabras_prueba.h"
 
 #include <QLocale>
@@ -12,6 +13,8 @@
 #include <memory>
 
 using numwords::Idioma;
+
+Q_DECLARE_METATYPE(TiempoParaResponder)
 
 // A session driven as a sequence of events against the model alone, time moved
 // by hand: each letter of a sequence is one event, and the state after it is
@@ -29,6 +32,10 @@ private slots:
     void una_pausa_no_deja_agotar_el_tiempo();
     void respuesta_juzgada_lleva_el_juicio();
     void tiempo_de_respuesta_por_orden();
+    void ritmo_del_alumno_data();
+    void ritmo_del_alumno();
+    void ritmo_cambiado_vale_desde_el_siguiente_numero_data();
+    void ritmo_cambiado_vale_desde_el_siguiente_numero();
     void ronda_de_practica_data();
     void ronda_de_practica();
     void precision_tras_tres_respuestas();
@@ -56,6 +63,12 @@ private:
 };
 
 namespace {
+
+// The designed answer time of an order of magnitude.
+int diseno(int indice)
+{
+    return *tiempo_respuesta_ms(indice, TiempoParaResponder::normal);
+}
 
 QString encendido(const Temporizador &t)
 {
@@ -236,9 +249,81 @@ void TstSesion::tiempo_de_respuesta_por_orden()
     for (int indice = 0; indice < int(ordenes_magnitud.size()); ++indice) {
         m_sesion->fijar_indice_cifras(indice);
         m_sesion->practicar(QString());
-        QCOMPARE(m_sesion->TRespuesta().interval(), tiempo_respuesta(indice));
+        QCOMPARE(m_sesion->TRespuesta().interval(), diseno(indice));
         m_sesion->descansar();
     }
+}
+
+void TstSesion::ritmo_del_alumno_data()
+{
+    QTest::addColumn<bool>("juego");
+    QTest::addColumn<TiempoParaResponder>("ritmo");
+    // The countdown of mega's number (30 s designed), or "-" for none.
+    QTest::addColumn<QString>("cuenta");
+    using T = TiempoParaResponder;
+    for (const bool juego : {false, true}) {
+        const char *modo = juego ? "play" : "practice";
+        QTest::addRow("%s normal: 30 s", modo) << juego << T::normal << "30000";
+        QTest::addRow("%s x1.5: 45 s", modo) << juego << T::x1_5 << "45000";
+        QTest::addRow("%s x2: 60 s", modo) << juego << T::x2 << "60000";
+        QTest::addRow("%s x3: 90 s", modo) << juego << T::x3 << "90000";
+        QTest::addRow("%s no limit: no countdown", modo) << juego << T::sin_limite << "-";
+    }
+}
+
+// The number's countdown is its order's time under the pupil's pace: one
+// millisecond before it ends the answer still counts, at its end the number
+// is late; without a limit it waits a whole day and then takes its answer.
+void TstSesion::ritmo_del_alumno()
+{
+    QFETCH(bool, juego);
+    QFETCH(TiempoParaResponder, ritmo);
+    QFETCH(QString, cuenta);
+    m_sesion->fijar_ritmo(ritmo);
+    m_sesion->fijar_indice_cifras(9);
+    if (juego) {
+        m_sesion->jugar(QString());
+        m_motor->economia().nivel_magnitud = 9;
+        m_tiempo->avanzar(1000);
+    } else {
+        m_sesion->practicar(QString());
+    }
+    QCOMPARE(encendido(m_sesion->TRespuesta()), cuenta);
+    const int espera = cuenta == QLatin1String("-") ? 24 * 3600 * 1000 : cuenta.toInt();
+    m_tiempo->avanzar(espera - 1);
+    const int antes = m_sesion->errados();
+    m_tiempo->avanzar(1);
+    QCOMPARE(QList<int>({antes, m_sesion->errados()}),
+             QList<int>({0, cuenta == QLatin1String("-") ? 0 : 1}));
+    if (cuenta == QLatin1String("-")) {
+        m_sesion->responder(m_sesion->respuesta_esperada());
+        QCOMPARE(m_sesion->aciertos(), 1);
+    }
+}
+
+void TstSesion::ritmo_cambiado_vale_desde_el_siguiente_numero_data()
+{
+    QTest::addColumn<TiempoParaResponder>("ritmo");
+    QTest::addColumn<QString>("siguiente");
+    QTest::addRow("to x3") << TiempoParaResponder::x3 << "90000";
+    QTest::addRow("to no limit") << TiempoParaResponder::sin_limite << "-";
+}
+
+// A pace chosen while a number waits leaves that number's countdown alone.
+void TstSesion::ritmo_cambiado_vale_desde_el_siguiente_numero()
+{
+    QFETCH(TiempoParaResponder, ritmo);
+    QFETCH(QString, siguiente);
+    m_sesion->fijar_indice_cifras(9);
+    m_sesion->practicar(QString());
+    m_tiempo->avanzar(10000);
+    m_sesion->fijar_ritmo(ritmo);
+    const QString actual = QStringLiteral("%1 left %2").arg(encendido(m_sesion->TRespuesta())).arg(m_sesion->TRespuesta().remainingTime());
+    m_tiempo->avanzar(20000);
+    const int tarde = m_sesion->errados();
+    m_tiempo->avanzar(1000);
+    QCOMPARE(QStringList({actual, QString::number(tarde), encendido(m_sesion->TRespuesta())}),
+             QStringList({QStringLiteral("30000 left 20000"), QStringLiteral("1"), siguiente}));
 }
 
 void TstSesion::ronda_de_practica_data()
@@ -314,7 +399,7 @@ void TstSesion::ronda_de_practica()
                           m_ensenanzas.join(u'|'), m_sesion->lista().at(0).texto,
                           m_sesion->lista().at(0).marcada ? "X" : "-", encendido(m_sesion->TRespuesta()),
                           encendido(m_sesion->Tverificacion())}),
-             QStringList({leidas, QString::number(tiempo_respuesta(indice)), QString::number(int(resultado)),
+             QStringList({leidas, QString::number(diseno(indice)), QString::number(int(resultado)),
                           correcta ? "1" : "0", correcta ? "0" : "1",
                           ensena.isEmpty() ? QString() : leidas + u'=' + ensena,
                           "--->" + leidas + u'=' + tecleado + "<---contacto@x", correcta ? "X" : "-", "-",
