@@ -8,6 +8,8 @@
 #include "quiz/sesion.h"
 #include "report/enlaces.h"
 #include "shell/accesibilidad.h"
+#include "shell/anuncio_numero.h"
+#include "shell/selector_tiempo.h"
 #include "shell/textos_interfaz.h"
 #include "shell/version.h"
 #include "ui_fnal.h"
@@ -287,6 +289,8 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
             m_ui->PC1->setTabText(pestana, rotulo);
         }
     }
+    m_anuncio->escribir_textos(idioma);
+    m_selector_tiempo->escribir_textos(idioma);
     m_ui->lversion->setText(texto_version(idioma));
     escribir_textos_accesibles(idioma);
     ajustar_etiquetas(this);

@@ -7,10 +7,12 @@
 
 #include <memory>
 
+class AnuncioNumero;
 class RegistroPerfil;
 struct DatosReporte;
 struct EntradaLista;
 struct RespuestaJuzgada;
+class SelectorTiempo;
 class Sesion;
 class TFjuego;
 struct TextosJuego;
@@ -140,6 +142,8 @@ private:
     void mostrar_panel(const TextosJuego &textos);
 
     Sesion *m_sesion = nullptr;
+    AnuncioNumero *m_anuncio = nullptr;
+    SelectorTiempo *m_selector_tiempo = nullptr;
     // Whether the Enter being released was pressed in eProd, once a session
     // has started (see eventFilter()).
     bool m_enter_pulsado = false;

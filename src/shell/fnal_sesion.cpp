@@ -3,7 +3,9 @@
 #include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "quiz/sesion.h"
+#include "shell/anuncio_numero.h"
 #include "shell/clave_usuario.h"
+#include "shell/selector_tiempo.h"
 #include "shell/registro_perfil.h"
 #include "ui_fnal.h"
 
@@ -62,6 +64,8 @@ void TFnal::conectar_sesion()
     connect(m_sesion, &Sesion::lista_vaciada, m_ui->clbacertados, &QListWidget::clear);
     connect(m_sesion, &Sesion::panel_cambiado, this, &TFnal::mostrar_panel);
     connect(m_sesion, &Sesion::tiempo_cambiado, m_ui->ttr, &QLabel::setText);
+    m_anuncio = new AnuncioNumero(*m_sesion, {m_ui->eProd, m_ui->lf1, m_ui->cbEscuchar, m_ui->cbOcultarTexto, m_ui->btRepetir}, this);
+    m_selector_tiempo = new SelectorTiempo(*m_sesion, m_ui->cbTiempoResponder, m_ui->lTiempoResponder, this);
 }
 
 void TFnal::mostrar_numero(int indice, const QString &palabras)

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -46,6 +48,8 @@ private slots:
     void todo_lo_enfocable_tiene_nombre();
     void roles_data();
     void roles();
+    void campos_con_rotulo_data();
+    void campos_con_rotulo();
     void enlaces_data();
     void enlaces();
     void el_foco_se_ve_data();
@@ -175,6 +179,16 @@ QList<std::pair<QString, QRect>> zonas_de_texto()
             opcion.initFrom(r);
             opcion.text = r->text();
             zona = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcion, r);
+        } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+            QStyleOptionButton opcion;
+            opcion.initFrom(c);
+            opcion.text = c->text();
+            zona = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, c);
+        } else if (auto *lista = qobject_cast<QComboBox *>(w)) {
+            QStyleOptionComboBox opcion;
+            opcion.initFrom(lista);
+            zona = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion,
+                                                  QStyle::SC_ComboBoxEditField, lista);
         } else if (auto *b = qobject_cast<QPushButton *>(w)) {
             zona = b->rect().adjusted(3, 3, -3, -3);
         } else if (auto *l = qobject_cast<QLineEdit *>(w); l && !l->text().isEmpty()) {
@@ -334,6 +348,38 @@ void TstAccesibilidad::roles()
     const QString rol = QString::fromLatin1(
         QMetaEnum::fromType<QAccessible::Role>().valueToKey(ai->role()));
     QCOMPARE(rol + QStringLiteral(": ") + ai->text(QAccessible::Name), esperado);
+}
+
+void TstAccesibilidad::campos_con_rotulo_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("esperado");
+    QTest::addRow("the answer box is labelled by the number's words")
+        << QStringLiteral("eProd") << false << QStringLiteral("lf1");
+    QTest::addRow("the answer-time list by its caption")
+        << QStringLiteral("cbTiempoResponder") << false << QStringLiteral("lTiempoResponder: Tiempo para responder");
+    QTest::addRow("the answer-time list in English")
+        << QStringLiteral("cbTiempoResponder") << true << QStringLiteral("lTiempoResponder: Answer time");
+}
+
+// A screen reader finds the label of a field through the label relation: the
+// label control and, where it has a caption, its text.
+void TstAccesibilidad::campos_con_rotulo()
+{
+    QFETCH(QString, campo);
+    QFETCH(bool, ingles);
+    QFETCH(QString, esperado);
+    mostrar();
+    en_idioma(ingles);
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(control(campo));
+    QStringList rotulos;
+    for (const auto &[rotulo, relacion] : ai->relations(QAccessible::Label)) {
+        const QString texto = rotulo->text(QAccessible::Name);
+        const QString nombre = rotulo->object()->objectName();
+        rotulos << (nombre == QLatin1String("lf1") ? nombre : nombre + QStringLiteral(": ") + texto);
+    }
+    QCOMPARE(rotulos.join(u'|'), esperado);
 }
 
 void TstAccesibilidad::enlaces_data()
@@ -577,6 +623,15 @@ void TstAccesibilidad::ningun_rotulo_recortado()
         for (QWidget *w : todos) {
             auto *etiqueta = qobject_cast<QLabel *>(w);
             auto *boton = qobject_cast<QAbstractButton *>(w);
+            // A combo box shows its longest item whole.
+            if (auto *lista = qobject_cast<QComboBox *>(w)) {
+                if (lista->sizeHint().width() > lista->width())
+                    recortados << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                                      .arg(w->objectName(), lista->currentText())
+                                      .arg(lista->sizeHint().width())
+                                      .arg(lista->width());
+                continue;
+            }
             if (!(etiqueta && !etiqueta->text().isEmpty()) && !boton)
                 continue;
             QRect sitio = w->geometry();

@@ -550,6 +550,9 @@ void TstFnal::idioma_no_cambia_nada_mas()
         QStringLiteral("lpCorrectas"), QStringLiteral("lpErradas"), QStringLiteral("lPrecision"),
         QStringLiteral("ltPromedio"), QStringLiteral("lnc"), QStringLiteral("lan"),
         QStringLiteral("lversion"),
+        // The listening mode and the answer time have texts in both languages.
+        QStringLiteral("cbEscuchar"), QStringLiteral("cbOcultarTexto"), QStringLiteral("btRepetir"),
+        QStringLiteral("lTiempoResponder"), QStringLiteral("cbTiempoResponder"),
     };
     const auto resto = [&] {
         QStringList estado;
