@@ -1,5 +1,7 @@
 #include "core/voz.h"
 
+#include "core/modulos.h"
+
 #include <QLibrary>
 
 namespace {
@@ -14,7 +16,7 @@ QString locale_de(numwords::Idioma idioma)
 FuncionVoz funcion_voz()
 {
     static const FuncionVoz funcion = [] {
-        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_VOZ));
+        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_VOZ));
         const auto encontrada = reinterpret_cast<FuncionVoz>(modulo.resolve(nombre_funcion_voz));
         if (!encontrada)
             qWarning("No se pudo cargar la voz: %s", qUtf8Printable(modulo.errorString()));
