@@ -122,21 +122,29 @@ void AnuncioNumero::describir()
     }
 }
 
+// The first use of the voice connects to the speech service, which may take
+// a second or two (it starts the service): it runs once the click or the
+// screen reader's action has returned.
 void AnuncioNumero::escuchar_cambiado(bool activo)
 {
     if (!activo)
         return;
-    if (!comprobar_voz())
-        return;
-    if (m_aviso != Aviso::nada)
-        decir_numero();
+    QMetaObject::invokeMethod(this, [this] {
+        proteger(m_c.respuesta->window(), [&] {
+            if (m_c.escuchar->isChecked() && comprobar_voz() && m_aviso != Aviso::nada)
+                decir_numero();
+        });
+    }, Qt::QueuedConnection);
 }
 
 void AnuncioNumero::repetir()
 {
-    if ((!m_voz_consultada && !comprobar_voz()) || m_palabras.isEmpty())
-        return;
-    decir_numero();
+    QMetaObject::invokeMethod(this, [this] {
+        proteger(m_c.respuesta->window(), [&] {
+            if ((m_voz_consultada || comprobar_voz()) && !m_palabras.isEmpty())
+                decir_numero();
+        });
+    }, Qt::QueuedConnection);
 }
 
 bool AnuncioNumero::comprobar_voz()

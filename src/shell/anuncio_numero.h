@@ -40,7 +40,7 @@ public:
     // The controls' captions, the description and the voice's state in the
     // interface's language.
     void escribir_textos(numwords::Idioma idioma);
-    // Says the number shown again (Repetir, F5).
+    // Says the number shown again (Repetir, F5), once the event loop runs.
     void repetir();
 
 private:

@@ -3,6 +3,7 @@
 #include "core/dialogos.h"
 #include "quiz/sesion.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 
@@ -52,8 +53,11 @@ SelectorTiempo::SelectorTiempo(Sesion &sesion, QComboBox *lista, QLabel *rotulo,
 
 void SelectorTiempo::escribir_textos(numwords::Idioma idioma)
 {
-    m_rotulo->setText(QString::fromUtf8(idioma == numwords::Idioma::EN ? "Answer time"
-                                                                      : "Tiempo para responder"));
+    const QString rotulo = QString::fromUtf8(idioma == numwords::Idioma::EN ? "Answer time"
+                                                                           : "Tiempo para responder");
+    m_rotulo->setText(rotulo);
+    // The open list takes the focus: it is named as its box.
+    m_lista->view()->setAccessibleName(rotulo);
     for (int i = 0; i < int(elementos.size()); ++i)
         m_lista->setItemText(i, texto(elementos[std::size_t(i)], idioma));
 }

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -255,11 +256,15 @@ void TstAnuncioNumero::escuchar_dice_cada_numero()
     m_numeros = {0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 9, 0, 0, 1};
     QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
     QVERIFY(grabadora.dichos().isEmpty());
+    // The voice is asked for once the click has returned.
     escuchar->click();
+    QCoreApplication::processEvents();
     responder(QStringLiteral("1234"));
     m_tiempo->avanzar(1000);
     control<QPushButton>("btRepetir")->click();
+    QCoreApplication::processEvents();
     QTest::keyClick(eProd(), Qt::Key_F5);
+    QCoreApplication::processEvents();
     escuchar->click();
     responder(QStringLiteral("5678"));
     m_tiempo->avanzar(1000);
@@ -303,7 +308,9 @@ void TstAnuncioNumero::sin_voz_utilizable()
     auto *escuchar = control<QCheckBox>("cbEscuchar");
     auto *repetir = control<QPushButton>("btRepetir");
     escuchar->click();
+    QCoreApplication::processEvents();
     QTest::keyClick(eProd(), Qt::Key_F5);
+    QCoreApplication::processEvents();
     const QString palabras_1111 = palabras("1111", ingles ? Idioma::EN : Idioma::ES);
     QCOMPARE(QStringList({QString::number(escuchar->isChecked()), QString::number(escuchar->isEnabled()),
                           QString::number(repetir->isEnabled()), escuchar->toolTip(), repetir->toolTip(),
@@ -393,6 +400,7 @@ void TstAnuncioNumero::tiempo_para_responder()
              ingles ? QStringList({"Answer time", "Normal|× 1.5|× 2|× 3|No limit", "Normal"})
                     : QStringList({"Tiempo para responder", "Normal|× 1,5|× 2|× 3|Sin límite", "Normal"}));
     QCOMPARE(rotulo->buddy(), lista);
+    QCOMPARE(QAccessible::queryAccessibleInterface(lista->view())->text(QAccessible::Name), rotulo->text());
 
     m_fnal->fijar_indice_cifras(8);
     QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
