@@ -66,6 +66,13 @@ thread_local ConexionesDelHilo conexiones_del_hilo;
 QSqlQuery ejecutar(QSqlDatabase db, const QString &sql, const QVariantList &valores = {})
 {
     QSqlQuery q(db);
+    // A statement without values runs as it stands: PostgreSQL prepares no
+    // schema changes.
+    if (valores.isEmpty()) {
+        if (!q.exec(sql))
+            fallar(q.lastError(), "exec");
+        return q;
+    }
     if (!q.prepare(sql))
         fallar(q.lastError(), "prepare");
     for (const QVariant &v : valores)
@@ -161,8 +168,9 @@ void Almacen::abrir()
 {
     QSqlDatabase db = conexion();
     const bool pg = m_driver == QLatin1String("QPSQL");
-    if (!db.transaction())
-        fallar(db.lastError(), "begin");
+    // SQLite takes the write lock at once, so that two processes opening a
+    // new file do not both read version 0 and then collide.
+    ejecutar(db, pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     try {
         // Several service machines may start at once on one PostgreSQL
         // database: one of them migrates, the others wait and find it done.
@@ -180,10 +188,9 @@ void Almacen::abrir()
             ejecutar(db, QString(migraciones[version]).replace(QStringLiteral("{id}"), id));
             ejecutar(db, QStringLiteral("INSERT INTO esquema (version) VALUES (?)"), {version + 1});
         }
-        if (!db.commit())
-            fallar(db.lastError(), "commit");
+        ejecutar(db, QStringLiteral("COMMIT"));
     } catch (...) {
-        db.rollback();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
@@ -304,7 +311,8 @@ void Almacen::guardar_docente(const Docente &docente, const QByteArray &hash)
         ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE nombre = ?"), {docente.nombre});
         ejecutar(db, QStringLiteral("DELETE FROM docentes WHERE nombre = ?"), {docente.nombre});
         ejecutar(db, QStringLiteral("INSERT INTO docentes (nombre, hash, colegio) VALUES (?, ?, ?)"),
-                 {docente.nombre, QString::fromLatin1(hash), docente.colegio});
+                 {docente.nombre, QString::fromLatin1(hash),
+                  docente.colegio.isNull() ? QStringLiteral("") : docente.colegio});
         if (!db.commit())
             fallar(db.lastError(), "commit");
     } catch (...) {

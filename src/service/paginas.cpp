@@ -83,7 +83,6 @@ QString pagina_inicio(numwords::Idioma idioma)
 QString pagina_resultados(const QString &usuario, const QList<Sesion> &sesiones, qint64 total,
                           numwords::Idioma idioma)
 {
-    const QString codigo = escapar_html(codigo_usuario(usuario));
     QString cuerpo;
     if (sesiones.isEmpty()) {
         cuerpo = QStringLiteral("<p>") + texto(idioma, "Todavía no hay sesiones de este usuario.",
@@ -118,7 +117,8 @@ QString pagina_resultados(const QString &usuario, const QList<Sesion> &sesiones,
         }
         cuerpo += QStringLiteral("</tbody></table>");
     }
-    return marco(idioma, texto(idioma, "Resultados de %1", "Results of %1").arg(codigo), cuerpo,
+    // The frame escapes the title.
+    return marco(idioma, texto(idioma, "Resultados de %1", "Results of %1").arg(codigo_usuario(usuario)), cuerpo,
                  QStringLiteral("USUARIO=") + url(usuario));
 }
 
