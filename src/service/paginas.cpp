@@ -179,8 +179,8 @@ QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, const
                        const ResumenCurso &resumen, numwords::Idioma idioma)
 {
     const QString idi = idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES");
-    QString cuerpo = QStringLiteral("<p>%1 <form class=\"en-linea\" method=\"post\" action=\"/docente/salir?idioma=%2\">"
-                                    "<button type=\"submit\">%3</button></form></p>")
+    QString cuerpo = QStringLiteral("<div>%1 <form class=\"en-linea\" method=\"post\" action=\"/docente/salir?idioma=%2\">"
+                                    "<button type=\"submit\">%3</button></form></div>")
                          .arg(texto(idioma, "Docente: %1.", "Teacher: %1.").arg(escapar_html(docente.nombre)), idi,
                               texto(idioma, "Salir", "Sign out"));
     if (grupos.isEmpty())
