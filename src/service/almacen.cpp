@@ -28,6 +28,9 @@ const QStringList migraciones = {
                    " colegio TEXT NOT NULL)"),
     QStringLiteral("CREATE TABLE entradas (ficha TEXT PRIMARY KEY, nombre TEXT NOT NULL"
                    " REFERENCES docentes (nombre) ON DELETE CASCADE, caduca BIGINT NOT NULL)"),
+    // The table of positions reads each pupil's latest score of a course
+    // straight from here.
+    QStringLiteral("CREATE INDEX subidas_alumno_grupo ON subidas (colegio, curso, usuario, recibida)"),
 };
 
 const QString columnas_sesion = QStringLiteral(
@@ -197,6 +200,11 @@ void Almacen::abrir()
 
 void Almacen::guardar(const Subida &s, qint64 recibida, const QString &direccion)
 {
+    guardar(QList<SubidaRecibida>{{s, recibida, direccion}});
+}
+
+void Almacen::guardar(const QList<SubidaRecibida> &lote)
+{
     QSqlDatabase db = conexion();
     auto &insercion = conexiones_del_hilo.insercion[db.connectionName()];
     if (!insercion) {
@@ -210,19 +218,36 @@ void Almacen::guardar(const Subida &s, qint64 recibida, const QString &direccion
             fallar(error, "prepare");
         }
     }
-    const QVariantList valores = {recibida, direccion, s.usuario,
-                                  s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"),
-                                  s.letras, s.teclas, s.puntuacion, s.tiempo, s.correctas, s.erradas,
-                                  s.colegio, s.curso, s.comentario};
-    for (int i = 0; i < valores.size(); ++i)
-        insercion->bindValue(i, valores[i]);
-    if (!insercion->exec()) {
-        const QSqlError error = insercion->lastError();
-        // A connection the database dropped is opened again at the next upload.
-        insercion.reset();
-        db.close();
-        fallar(error, "insert");
+    const bool varias = lote.size() > 1;
+    if (varias)
+        ejecutar(db, m_driver == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    for (const SubidaRecibida &r : lote) {
+        const Subida &s = r.subida;
+        insercion->bindValue(0, r.recibida);
+        insercion->bindValue(1, r.direccion);
+        insercion->bindValue(2, s.usuario);
+        insercion->bindValue(3, s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"));
+        insercion->bindValue(4, s.letras);
+        insercion->bindValue(5, s.teclas);
+        insercion->bindValue(6, s.puntuacion);
+        insercion->bindValue(7, s.tiempo);
+        insercion->bindValue(8, s.correctas);
+        insercion->bindValue(9, s.erradas);
+        insercion->bindValue(10, s.colegio);
+        insercion->bindValue(11, s.curso);
+        insercion->bindValue(12, s.comentario);
+        if (!insercion->exec()) {
+            const QSqlError error = insercion->lastError();
+            // A connection the database dropped is opened again at the next write.
+            insercion.reset();
+            if (varias)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+            fallar(error, "insert");
+        }
     }
+    if (varias)
+        ejecutar(db, QStringLiteral("COMMIT"));
 }
 
 QList<Sesion> Almacen::sesiones(const QString &usuario, int limite, qint64 *total)

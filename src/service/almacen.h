@@ -8,6 +8,13 @@
 
 #include <optional>
 
+// One upload as it arrived: when, and from which address.
+struct SubidaRecibida {
+    Subida subida;
+    qint64 recibida = 0;  // milliseconds since the epoch, UTC
+    QString direccion;
+};
+
 // One stored upload, as the pages read it back.
 struct Sesion {
     qint64 recibida = 0;  // milliseconds since the epoch, UTC
@@ -59,6 +66,8 @@ public:
 
     // Stores one upload with the time it arrived and the sender's address.
     void guardar(const Subida &subida, qint64 recibida, const QString &direccion);
+    // Stores several in one transaction: all or none.
+    void guardar(const QList<SubidaRecibida> &lote);
 
     // The pupil's latest `limite` sessions, oldest first, and how many there are.
     QList<Sesion> sesiones(const QString &usuario, int limite, qint64 *total = nullptr);

@@ -94,7 +94,10 @@ numwords::Idioma idioma_de(const Peticion &peticion)
     return peso_en > peso_es && peso_en > 0 ? numwords::Idioma::EN : numwords::Idioma::ES;
 }
 
-Sitio::Sitio(Almacen &almacen, Reloj reloj) : m_almacen(almacen), m_reloj(std::move(reloj)) {}
+Sitio::Sitio(Almacen &almacen, Reloj reloj)
+    : m_almacen(almacen), m_reloj(std::move(reloj)), m_escritura(almacen)
+{
+}
 
 void Sitio::fijar_redes_subida(const QList<QPair<QHostAddress, int>> &redes)
 {
@@ -123,6 +126,7 @@ Respuesta Sitio::atender(const Peticion &p)
             return error(405, idioma);
         if (p.ruta == "/")
             return html(200, pagina_inicio(idioma));
+        m_escritura.vaciar();
         if (p.ruta == "/prac/resultado.php")
             return resultados(p, idioma);
         if (p.ruta == "/portal/tabla-de-posiciones/")
@@ -158,7 +162,7 @@ Respuesta Sitio::subir(const Peticion &p)
     const quint32 ipv4 = direccion.toIPv4Address(&es_ipv4);
     if (es_ipv4)
         direccion = QHostAddress(ipv4);
-    m_almacen.guardar(*subida, ahora(), direccion.toString());
+    m_escritura.encolar({*subida, ahora(), direccion.toString()});
     return {200, "text/plain; charset=utf-8", "OK\n", {}};
 }
 

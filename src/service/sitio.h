@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/almacen.h"
+#include "service/escritura_diferida.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -27,13 +28,19 @@ struct Respuesta {
 };
 
 // The service's pages and its receiver: routes a request to the store and
-// the page it asks for. Safe to call from several threads at once.
+// the page it asks for. Safe to call from several threads at once. Uploads
+// are answered once checked and stored just after; a page that reads them
+// first waits for those already answered, so a pupil always sees their last
+// session.
 class Sitio
 {
 public:
     using Reloj = std::function<qint64()>;  // milliseconds since the epoch
 
     explicit Sitio(Almacen &almacen, Reloj reloj = {});
+
+    // Returns once every upload answered so far is in the store.
+    void vaciar() { m_escritura.vaciar(); }
 
     // Uploads are taken only from these networks when any are given.
     void fijar_redes_subida(const QList<QPair<QHostAddress, int>> &redes);
@@ -57,6 +64,8 @@ private:
     Almacen &m_almacen;
     Reloj m_reloj;
     QList<QPair<QHostAddress, int>> m_redes_subida;
+    // Destroyed first: it stores what is still queued.
+    EscrituraDiferida m_escritura;
 };
 
 // Spanish unless `?idioma=EN`, or an Accept-Language that prefers English.

@@ -24,7 +24,12 @@ public:
 
     bool iniciado() const { return m_iniciado; }
     quint16 puerto() const { return m_servidor->puerto(); }
-    Almacen &almacen() { return m_almacen; }
+    // The store, with every upload answered so far in it.
+    Almacen &almacen()
+    {
+        m_sitio->vaciar();
+        return m_almacen;
+    }
     Sitio &sitio() { return *m_sitio; }
     // Milliseconds since the epoch the site reads as "now".
     void fijar_ahora(qint64 ahora) { m_ahora = ahora; }
