@@ -167,7 +167,8 @@ if command -v pg_virtualenv >/dev/null && command -v pgbench >/dev/null; then
     pg_linea="$(DURACION="$duracion" BUILD="$build" pg_virtualenv "$0" --postgres 2>/dev/null | grep '^postgres ' || true)"
 fi
 
-# 5. Memory over the uploads: resident size after the first tenth, and at the end.
+# 5. Memory over the uploads: resident size after a warm-up of a fifth of
+#    them (caches full, queue grown), and again after all of them more.
 puerto="$(puerto_libre)"
 arrancar "$puerto" --datos "$tmp/memoria"
 memoria_pid="$servicio_pid"
@@ -178,12 +179,14 @@ contar() {
 limite=$((SECONDS + tope_memoria))
 rss_inicio=""
 hechas=0
-while ((hechas < subidas && SECONDS < limite)); do
+objetivo=$((subidas / 5))
+while ((hechas < objetivo && SECONDS < limite)); do
     wrk -t1 -c16 -d5s -s "$aqui/subida.lua" "http://127.0.0.1:$puerto" >/dev/null
     hechas="$(contar)"
-    if [[ -z "$rss_inicio" && "$hechas" -ge $((subidas / 10)) ]]; then
+    if [[ -z "$rss_inicio" && "$hechas" -ge "$objetivo" ]]; then
         rss_inicio="$(rss_kb "$memoria_pid")"
         hechas_inicio="$hechas"
+        objetivo=$((hechas + subidas))
     fi
 done
 rss_fin="$(rss_kb "$memoria_pid")"
@@ -211,6 +214,6 @@ else
     echo "nginx: not measured (nginx-light missing)"
 fi
 if [[ -n "$rss_inicio" ]]; then
-    printf '%-58s %12s %12s %8s\n' "RSS kB after $hechas uploads vs after $hechas_inicio (target <= 1.10)" \
+    printf '%-58s %12s %12s %8s\n' "RSS kB, $((hechas - hechas_inicio)) more uploads after $hechas_inicio (<= 1.10)" \
         "$rss_fin" "$rss_inicio" "$(dividir "$rss_fin" "$rss_inicio" 2)"
 fi

@@ -33,6 +33,9 @@ const QStringList migraciones = {
     QStringLiteral("CREATE INDEX subidas_alumno_grupo ON subidas (colegio, curso, usuario, recibida)"),
 };
 
+// Rows per multi-row INSERT: 256, or a quarter of it, down to one.
+constexpr int filas_por_insercion = 256;
+
 const QString columnas_sesion = QStringLiteral(
     "recibida, usuario, idioma, letras, teclas, puntuacion, tiempo, correctas, erradas,"
     " colegio, curso, comentario");
@@ -40,7 +43,8 @@ const QString columnas_sesion = QStringLiteral(
 // The connections this thread opened, closed when the thread ends (the HTTP
 // server's workers) or when their store is destroyed.
 struct ConexionesDelHilo {
-    std::map<QString, std::unique_ptr<QSqlQuery>> insercion;
+    // The prepared INSERTs of each connection, by rows per statement.
+    std::map<QString, std::map<int, std::unique_ptr<QSqlQuery>>> insercion;
     QStringList nombres;
 
     void quitar(const QString &nombre)
@@ -206,48 +210,67 @@ void Almacen::guardar(const Subida &s, qint64 recibida, const QString &direccion
 void Almacen::guardar(const QList<SubidaRecibida> &lote)
 {
     QSqlDatabase db = conexion();
-    auto &insercion = conexiones_del_hilo.insercion[db.connectionName()];
-    if (!insercion) {
-        insercion = std::make_unique<QSqlQuery>(db);
-        if (!insercion->prepare(QStringLiteral(
-                "INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas,"
-                " puntuacion, tiempo, correctas, erradas, colegio, curso, comentario)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
-            const QSqlError error = insercion->lastError();
-            insercion.reset();
-            fallar(error, "prepare");
-        }
-    }
     const bool varias = lote.size() > 1;
     if (varias)
         ejecutar(db, m_driver == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    for (const SubidaRecibida &r : lote) {
-        const Subida &s = r.subida;
-        insercion->bindValue(0, r.recibida);
-        insercion->bindValue(1, r.direccion);
-        insercion->bindValue(2, s.usuario);
-        insercion->bindValue(3, s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"));
-        insercion->bindValue(4, s.letras);
-        insercion->bindValue(5, s.teclas);
-        insercion->bindValue(6, s.puntuacion);
-        insercion->bindValue(7, s.tiempo);
-        insercion->bindValue(8, s.correctas);
-        insercion->bindValue(9, s.erradas);
-        insercion->bindValue(10, s.colegio);
-        insercion->bindValue(11, s.curso);
-        insercion->bindValue(12, s.comentario);
-        if (!insercion->exec()) {
-            const QSqlError error = insercion->lastError();
+    // Rows go in multi-row INSERTs of a few fixed sizes, each prepared once
+    // per connection: one round trip to PostgreSQL carries up to 256 uploads.
+    qsizetype hecho = 0;
+    while (hecho < lote.size()) {
+        int filas = filas_por_insercion;
+        while (filas > lote.size() - hecho)
+            filas /= 4;
+        QSqlQuery &insercion = preparar_insercion(db, filas);
+        int i = 0;
+        for (const SubidaRecibida &r : lote.sliced(hecho, filas)) {
+            const Subida &s = r.subida;
+            insercion.bindValue(i++, r.recibida);
+            insercion.bindValue(i++, r.direccion);
+            insercion.bindValue(i++, s.usuario);
+            insercion.bindValue(i++, s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"));
+            insercion.bindValue(i++, s.letras);
+            insercion.bindValue(i++, s.teclas);
+            insercion.bindValue(i++, s.puntuacion);
+            insercion.bindValue(i++, s.tiempo);
+            insercion.bindValue(i++, s.correctas);
+            insercion.bindValue(i++, s.erradas);
+            insercion.bindValue(i++, s.colegio);
+            insercion.bindValue(i++, s.curso);
+            insercion.bindValue(i++, s.comentario);
+        }
+        if (!insercion.exec()) {
+            const QSqlError error = insercion.lastError();
             // A connection the database dropped is opened again at the next write.
-            insercion.reset();
+            conexiones_del_hilo.insercion.erase(db.connectionName());
             if (varias)
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             db.close();
             fallar(error, "insert");
         }
+        hecho += filas;
     }
     if (varias)
         ejecutar(db, QStringLiteral("COMMIT"));
+}
+
+QSqlQuery &Almacen::preparar_insercion(QSqlDatabase db, int filas)
+{
+    auto &preparadas = conexiones_del_hilo.insercion[db.connectionName()];
+    auto &q = preparadas[filas];
+    if (q)
+        return *q;
+    QStringList tuplas;
+    for (int i = 0; i < filas; ++i)
+        tuplas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    q = std::make_unique<QSqlQuery>(db);
+    if (!q->prepare(QStringLiteral("INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas,"
+                                   " puntuacion, tiempo, correctas, erradas, colegio, curso, comentario) VALUES ")
+                    + tuplas.join(QStringLiteral(", ")))) {
+        const QSqlError error = q->lastError();
+        preparadas.erase(filas);
+        fallar(error, "prepare");
+    }
+    return *q;
 }
 
 QList<Sesion> Almacen::sesiones(const QString &usuario, int limite, qint64 *total)

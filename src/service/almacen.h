@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -95,6 +96,7 @@ public:
 private:
     Almacen(QString driver, QString destino);
     QSqlDatabase conexion();
+    QSqlQuery &preparar_insercion(QSqlDatabase db, int filas);
 
     QString m_driver;
     QString m_destino;

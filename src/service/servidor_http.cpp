@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 struct ServidorHttp::Estado {
     Sitio &sitio;
@@ -142,6 +143,7 @@ MHD_Result atender(void *cls, MHD_Connection *c, const char *, const char *metod
     p.ruta = ruta;
     p.consulta = interrogacion < 0 ? QByteArray() : e->uri.mid(interrogacion + 1);
     p.direccion = desde;
+    p.segura = !estado->opciones.certificado.isEmpty();
     const int cuantas = MHD_get_connection_values(c, MHD_HEADER_KIND, tomar_cabecera, &p.cabeceras);
     Respuesta r;
     if (cuantas > estado->opciones.cabeceras)
@@ -187,18 +189,26 @@ bool ServidorHttp::iniciar(QString *error)
         v4->sin_port = htons(o.puerto);
         v4->sin_addr.s_addr = htonl(o.direccion.toIPv4Address());
     }
+    std::vector<MHD_OptionItem> opciones = {
+        {MHD_OPTION_SOCK_ADDR, 0, &direccion},
+        {MHD_OPTION_THREAD_POOL_SIZE, std::max(1, o.hilos), nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, o.por_cliente, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, o.conexiones, nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, o.memoria_peticion, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, o.espera_s, nullptr},
+        {MHD_OPTION_URI_LOG_CALLBACK, intptr_t(&al_empezar), nullptr},
+        {MHD_OPTION_NOTIFY_COMPLETED, intptr_t(&al_terminar), nullptr},
+    };
+    if (!o.certificado.isEmpty() && !o.clave.isEmpty()) {
+        banderas |= MHD_USE_TLS;
+        // libmicrohttpd reads both as NUL-terminated text, which QByteArray keeps.
+        opciones.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char *>(o.certificado.constData())});
+        opciones.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char *>(o.clave.constData())});
+    }
+    opciones.push_back({MHD_OPTION_END, 0, nullptr});
     m_estado->vacia = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
-    m_estado->daemon = MHD_start_daemon(
-        banderas, o.puerto, nullptr, nullptr, &atender, m_estado.get(),
-        MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr *>(&direccion),
-        MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, o.hilos)),
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, unsigned(o.por_cliente),
-        MHD_OPTION_CONNECTION_LIMIT, unsigned(o.conexiones),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(o.memoria_peticion),
-        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(o.espera_s),
-        MHD_OPTION_URI_LOG_CALLBACK, &al_empezar, nullptr,
-        MHD_OPTION_NOTIFY_COMPLETED, &al_terminar, nullptr,
-        MHD_OPTION_END);
+    m_estado->daemon = MHD_start_daemon(banderas, o.puerto, nullptr, nullptr, &atender, m_estado.get(),
+                                        MHD_OPTION_ARRAY, opciones.data(), MHD_OPTION_END);
     if (!m_estado->daemon) {
         MHD_destroy_response(m_estado->vacia);
         m_estado->vacia = nullptr;

@@ -17,6 +17,10 @@ struct OpcionesServidor {
     int cuerpo = 8192;            // bytes of a form body
     int espera_s = 30;            // an idle connection is closed after this
     bool registro = true;         // one line per request on standard error
+    // PEM certificate chain and private key: both given, the server speaks
+    // HTTPS only (for the teachers' pages; the windows send plain HTTP).
+    QByteArray certificado;
+    QByteArray clave;
 };
 
 // The HTTP server in front of the site: libmicrohttpd with its own thread

@@ -6,6 +6,7 @@
 #include "service/paginas.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <exception>
@@ -118,6 +119,8 @@ Respuesta Sitio::atender(const Peticion &p)
             return {204, QByteArray(), QByteArray(), {}};
         if (p.ruta == "/prac/insertar_prueba.php")
             return get ? subir(p) : error(405, idioma);
+        if (m_puerto_https && !p.segura && (p.ruta == "/docente" || p.ruta.startsWith("/docente/")))
+            return a_https(p, idioma);
         if (p.ruta == "/docente/entrar")
             return p.metodo == "POST" ? entrar(p, idioma) : redirigir("/docente/" + sufijo_idioma(idioma));
         if (p.ruta == "/docente/salir")
@@ -146,6 +149,21 @@ Respuesta Sitio::atender(const Peticion &p)
         qWarning("cifrabel-servicio: %s", e.what());
         return error(500, idioma);
     }
+}
+
+Respuesta Sitio::a_https(const Peticion &p, numwords::Idioma idioma)
+{
+    if (p.metodo != "GET" && p.metodo != "HEAD")
+        return error(403, idioma);
+    // The same host name the browser used, on the HTTPS port; a Host that is
+    // not a plain name or address is not echoed back.
+    static const QRegularExpression nombre(QStringLiteral("^([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:.]+\\])(:[0-9]+)?$"));
+    const QString host = QString::fromLatin1(p.cabeceras.value("host"));
+    const auto m = nombre.match(host);
+    if (!m.hasMatch())
+        return error(400, idioma);
+    return redirigir("https://" + m.captured(1).toLatin1() + ':' + QByteArray::number(m_puerto_https) + "/docente/"
+                     + sufijo_idioma(idioma));
 }
 
 Respuesta Sitio::subir(const Peticion &p)
@@ -227,7 +245,8 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
     Respuesta r = redirigir("/docente/" + sufijo_idioma(idioma));
     r.cabeceras.append({"Set-Cookie", nombre_cookie + '=' + ficha
                                           + "; Path=/docente/; HttpOnly; SameSite=Strict; Max-Age="
-                                          + QByteArray::number(duracion_entrada / 1000)});
+                                          + QByteArray::number(duracion_entrada / 1000)
+                                          + (p.segura ? "; Secure" : "")});
     return r;
 }
 

@@ -18,6 +18,7 @@ struct Peticion {
     QMap<QByteArray, QByteArray> cabeceras;  // names in lower case
     QByteArray cuerpo;
     QHostAddress direccion;
+    bool segura = false;  // came over HTTPS
 };
 
 struct Respuesta {
@@ -44,6 +45,9 @@ public:
 
     // Uploads are taken only from these networks when any are given.
     void fijar_redes_subida(const QList<QPair<QHostAddress, int>> &redes);
+    // With a port, the teachers' pages are served over HTTPS only: a plain
+    // request for them is sent to that port, and a plain form refused.
+    void fijar_puerto_https(quint16 puerto) { m_puerto_https = puerto; }
 
     Respuesta atender(const Peticion &peticion);
 
@@ -53,6 +57,7 @@ public:
 
 private:
     Respuesta subir(const Peticion &p);
+    Respuesta a_https(const Peticion &p, numwords::Idioma idioma);
     Respuesta resultados(const Peticion &p, numwords::Idioma idioma);
     Respuesta docente(const Peticion &p, numwords::Idioma idioma);
     Respuesta entrar(const Peticion &p, numwords::Idioma idioma);
@@ -64,6 +69,7 @@ private:
     Almacen &m_almacen;
     Reloj m_reloj;
     QList<QPair<QHostAddress, int>> m_redes_subida;
+    quint16 m_puerto_https = 0;
     // Destroyed first: it stores what is still queued.
     EscrituraDiferida m_escritura;
 };

@@ -1,6 +1,8 @@
 #include "servicio_prueba.h"
 
 #include <QDateTime>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 ServicioPrueba::ServicioPrueba(OpcionesServidor opciones)
@@ -16,7 +18,22 @@ ServicioPrueba::ServicioPrueba(OpcionesServidor opciones)
 
 ServicioPrueba::~ServicioPrueba()
 {
+    m_servidor_https.reset();
     m_servidor.reset();
+}
+
+bool ServicioPrueba::iniciar_https(const QByteArray &certificado, const QByteArray &clave)
+{
+    OpcionesServidor o = sin_registro();
+    o.direccion = QHostAddress::LocalHost;
+    o.puerto = 0;
+    o.certificado = certificado;
+    o.clave = clave;
+    m_servidor_https = std::make_unique<ServidorHttp>(*m_sitio, o);
+    if (!m_servidor_https->iniciar())
+        return false;
+    m_sitio->fijar_puerto_https(m_servidor_https->puerto());
+    return true;
 }
 
 OpcionesServidor ServicioPrueba::sin_registro()
@@ -27,13 +44,12 @@ OpcionesServidor ServicioPrueba::sin_registro()
     return o;
 }
 
-RespuestaPrueba enviar_bytes(quint16 puerto, const QByteArray &bytes)
+namespace {
+
+// Writes the bytes on a connected socket and reads the answer up to the close.
+RespuestaPrueba intercambiar(QTcpSocket &s, const QByteArray &bytes)
 {
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, puerto);
     RespuestaPrueba r;
-    if (!s.waitForConnected(5000))
-        return r;
     s.write(bytes);
     while (s.bytesToWrite() > 0 && s.waitForBytesWritten(5000)) {
     }
@@ -55,8 +71,8 @@ RespuestaPrueba enviar_bytes(quint16 puerto, const QByteArray &bytes)
     return r;
 }
 
-RespuestaPrueba pedir(quint16 puerto, const QByteArray &metodo, const QByteArray &ruta,
-                      const QList<QByteArray> &extra, const QByteArray &cuerpo)
+QByteArray peticion(quint16 puerto, const QByteArray &metodo, const QByteArray &ruta, const QList<QByteArray> &extra,
+                    const QByteArray &cuerpo)
 {
     QByteArray bytes = metodo + ' ' + ruta + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(puerto)
                        + "\r\nConnection: close\r\n";
@@ -65,7 +81,37 @@ RespuestaPrueba pedir(quint16 puerto, const QByteArray &metodo, const QByteArray
     if (!cuerpo.isEmpty())
         bytes += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                  + QByteArray::number(cuerpo.size()) + "\r\n";
-    return enviar_bytes(puerto, bytes + "\r\n" + cuerpo);
+    return bytes + "\r\n" + cuerpo;
+}
+
+} // namespace
+
+RespuestaPrueba enviar_bytes(quint16 puerto, const QByteArray &bytes)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, puerto);
+    if (!s.waitForConnected(5000))
+        return {};
+    return intercambiar(s, bytes);
+}
+
+RespuestaPrueba pedir_https(quint16 puerto, const QSslCertificate &autoridad, const QByteArray &metodo,
+                            const QByteArray &ruta, const QList<QByteArray> &extra, const QByteArray &cuerpo)
+{
+    QSslSocket s;
+    QSslConfiguration configuracion = QSslConfiguration::defaultConfiguration();
+    configuracion.setCaCertificates({autoridad});
+    s.setSslConfiguration(configuracion);
+    s.connectToHostEncrypted(QStringLiteral("127.0.0.1"), puerto);
+    if (!s.waitForEncrypted(10000))
+        return {};
+    return intercambiar(s, peticion(puerto, metodo, ruta, extra, cuerpo));
+}
+
+RespuestaPrueba pedir(quint16 puerto, const QByteArray &metodo, const QByteArray &ruta,
+                      const QList<QByteArray> &extra, const QByteArray &cuerpo)
+{
+    return enviar_bytes(puerto, peticion(puerto, metodo, ruta, extra, cuerpo));
 }
 
 QByteArray consulta_subida(const QByteArray &usuario, const QByteArray &colegio, const QByteArray &curso,

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -24,6 +25,10 @@ public:
 
     bool iniciado() const { return m_iniciado; }
     quint16 puerto() const { return m_servidor->puerto(); }
+    // A second server on a free port speaking HTTPS with this PEM pair; the
+    // teachers' pages then go over it only.
+    bool iniciar_https(const QByteArray &certificado, const QByteArray &clave);
+    quint16 puerto_https() const { return m_servidor_https ? m_servidor_https->puerto() : 0; }
     // The store, with every upload answered so far in it.
     Almacen &almacen()
     {
@@ -40,6 +45,7 @@ private:
     std::atomic<qint64> m_ahora;
     std::unique_ptr<Sitio> m_sitio;
     std::unique_ptr<ServidorHttp> m_servidor;
+    std::unique_ptr<ServidorHttp> m_servidor_https;
     bool m_iniciado = false;
 };
 
@@ -57,6 +63,10 @@ RespuestaPrueba enviar_bytes(quint16 puerto, const QByteArray &bytes);
 // One request with "Connection: close"; `extra` are whole header lines.
 RespuestaPrueba pedir(quint16 puerto, const QByteArray &metodo, const QByteArray &ruta,
                       const QList<QByteArray> &extra = {}, const QByteArray &cuerpo = {});
+// The same over HTTPS, trusting only `autoridad` and checking the name 127.0.0.1.
+RespuestaPrueba pedir_https(quint16 puerto, const QSslCertificate &autoridad, const QByteArray &metodo,
+                            const QByteArray &ruta, const QList<QByteArray> &extra = {},
+                            const QByteArray &cuerpo = {});
 
 // The query of an upload like the window's, with these values (already
 // percent-encoded where needed).

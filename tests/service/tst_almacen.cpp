@@ -24,6 +24,8 @@ private slots:
     void guardar_y_leer();
     void posiciones();
     void ultimas_sesiones();
+    void lotes_data();
+    void lotes();
     void migraciones_de_varias_maquinas();
     void subidas_desde_varios_hilos();
     void entradas_de_docentes_data();
@@ -194,6 +196,36 @@ int fallos_en_hilos(int hilos, const std::function<void(int)> &trabajo)
 }
 
 } // namespace
+
+void TstAlmacen::lotes_data()
+{
+    QTest::addColumn<int>("filas");
+
+    // Multi-row INSERTs of 256, 64, 16, 4 and 1 rows: each size and their mixes.
+    QTest::addRow("one") << 1;
+    QTest::addRow("three, in single rows") << 3;
+    QTest::addRow("one of each size") << 256 + 64 + 16 + 4 + 1;
+    QTest::addRow("several of the largest and a remainder") << 3 * 256 + 3;
+}
+
+void TstAlmacen::lotes()
+{
+    QFETCH(int, filas);
+
+    Almacen a = nuevo();
+    QList<SubidaRecibida> lote;
+    for (int i = 0; i < filas; ++i)
+        lote.append({subida(QStringLiteral("ana"), i), 1000 + i, QStringLiteral("10.0.0.%1").arg(i % 250)});
+    a.guardar(lote);
+    qint64 total = 0;
+    const QList<Sesion> leidas = a.sesiones("ana", filas, &total);
+    QCOMPARE(total, filas);
+    for (int i = 0; i < filas; ++i) {
+        QCOMPARE(leidas[i].recibida, 1000 + i);
+        QCOMPARE(leidas[i].subida.puntuacion, i);
+    }
+    QCOMPARE(a.direccion_de_ultima("ana"), QStringLiteral("10.0.0.%1").arg((filas - 1) % 250));
+}
 
 void TstAlmacen::migraciones_de_varias_maquinas()
 {

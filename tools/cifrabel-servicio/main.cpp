@@ -9,14 +9,17 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <termios.h>
@@ -55,6 +58,11 @@ int fallar(const QString &texto)
 
 int main(int argc, char *argv[])
 {
+    // Uploads are read on the server's threads and freed on the writer's;
+    // with glibc's default of one heap per thread that leaves memory
+    // scattered over many heaps, growing for hours. Two heaps keep it flat.
+    mallopt(M_ARENA_MAX, 2);
+
     // SIGTERM and SIGINT are waited for below; blocked before any thread
     // starts, so that every server thread inherits the mask.
     sigset_t senales;
@@ -86,6 +94,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption por_cliente(QStringLiteral("por-cliente"),
                                          QStringLiteral("Open connections allowed from one address."),
                                          QStringLiteral("N"), QStringLiteral("64"));
+    const QCommandLineOption escuchar_tls(QStringLiteral("escuchar-tls"),
+                                          QStringLiteral("Also serve HTTPS here; the teachers' pages are then HTTPS only."),
+                                          QStringLiteral("HOST:PORT"));
+    const QCommandLineOption certificado(QStringLiteral("certificado"),
+                                         QStringLiteral("With --escuchar-tls: the PEM certificate chain."),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption clave(QStringLiteral("clave"),
+                                   QStringLiteral("With --escuchar-tls: the PEM private key."), QStringLiteral("FILE"));
     const QCommandLineOption sin_registro(QStringLiteral("sin-registro"), QStringLiteral("Log no requests."));
     const QCommandLineOption nuevo_docente(QStringLiteral("nuevo-docente"),
                                            QStringLiteral("Create (or give a new password to) a teacher's account; "
@@ -94,7 +110,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption colegio(QStringLiteral("colegio"),
                                      QStringLiteral("With --nuevo-docente: the one school the teacher sees."),
                                      QStringLiteral("SCHOOL"));
-    opciones.addOptions({escuchar, datos, postgres, subidas_desde, hilos, por_cliente, sin_registro, nuevo_docente, colegio});
+    opciones.addOptions({escuchar, escuchar_tls, certificado, clave, datos, postgres, subidas_desde, hilos, por_cliente,
+                         sin_registro, nuevo_docente, colegio});
     opciones.process(app);
 
     try {
@@ -133,6 +150,26 @@ int main(int argc, char *argv[])
         }
         sitio.fijar_redes_subida(redes);
 
+        std::unique_ptr<ServidorHttp> servidor_tls;
+        if (opciones.isSet(escuchar_tls)) {
+            OpcionesServidor t = o;
+            QFile pem_certificado(opciones.value(certificado));
+            QFile pem_clave(opciones.value(clave));
+            if (!leer_escucha(opciones.value(escuchar_tls), t.direccion, t.puerto))
+                return fallar(QStringLiteral("--escuchar-tls wants HOST:PORT"));
+            if (!pem_certificado.open(QIODevice::ReadOnly) || !pem_clave.open(QIODevice::ReadOnly))
+                return fallar(QStringLiteral("--escuchar-tls needs readable --certificado and --clave files"));
+            t.certificado = pem_certificado.readAll();
+            t.clave = pem_clave.readAll();
+            servidor_tls = std::make_unique<ServidorHttp>(sitio, t);
+            QString error;
+            if (!servidor_tls->iniciar(&error))
+                return fallar(error + QStringLiteral(" (HTTPS: is the certificate and key a matching PEM pair?)"));
+            sitio.fijar_puerto_https(servidor_tls->puerto());
+            std::fprintf(stderr, "cifrabel-servicio: HTTPS on %s:%u\n", qPrintable(t.direccion.toString()),
+                         unsigned(servidor_tls->puerto()));
+        }
+
         ServidorHttp servidor(sitio, o);
         QString error;
         if (!servidor.iniciar(&error))
@@ -144,6 +181,8 @@ int main(int argc, char *argv[])
         sigwait(&senales, &senal);
         std::fprintf(stderr, "cifrabel-servicio: stopping\n");
         servidor.detener();
+        if (servidor_tls)
+            servidor_tls->detener();
         return 0;
     } catch (const std::exception &e) {
         return fallar(QString::fromUtf8(e.what()));
