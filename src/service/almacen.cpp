@@ -379,9 +379,11 @@ std::optional<QByteArray> Almacen::hash_de(const QString &nombre, Docente *docen
     return q.value(0).toString().toLatin1();
 }
 
-void Almacen::abrir_entrada(const QByteArray &hash_ficha, const QString &nombre, qint64 caduca)
+void Almacen::abrir_entrada(const QByteArray &hash_ficha, const QString &nombre, qint64 caduca, qint64 ahora)
 {
-    ejecutar(conexion(), QStringLiteral("INSERT INTO entradas (ficha, nombre, caduca) VALUES (?, ?, ?)"),
+    QSqlDatabase db = conexion();
+    ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE caduca <= ?"), {ahora});
+    ejecutar(db, QStringLiteral("INSERT INTO entradas (ficha, nombre, caduca) VALUES (?, ?, ?)"),
              {QString::fromLatin1(hash_ficha.toHex()), nombre, caduca});
 }
 

@@ -86,8 +86,8 @@ public:
     void guardar_docente(const Docente &docente, const QByteArray &hash);
     std::optional<QByteArray> hash_de(const QString &nombre, Docente *docente = nullptr);
     // Log-ins, kept by the hash of their cookie so that a copy of the
-    // database opens no session.
-    void abrir_entrada(const QByteArray &hash_ficha, const QString &nombre, qint64 caduca);
+    // database opens no session. Opening one drops those expired by `ahora`.
+    void abrir_entrada(const QByteArray &hash_ficha, const QString &nombre, qint64 caduca, qint64 ahora);
     std::optional<Docente> docente_de_entrada(const QByteArray &hash_ficha, qint64 ahora);
     void cerrar_entrada(const QByteArray &hash_ficha);
 

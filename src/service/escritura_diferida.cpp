@@ -7,7 +7,7 @@ namespace {
 
 // A transaction holds at most this many uploads, so that pages waiting for
 // the store are not held long.
-constexpr qsizetype lote_maximo = 2000;
+constexpr qsizetype lote_maximo = 1024;
 
 } // namespace
 

@@ -15,7 +15,7 @@
 class EscrituraDiferida
 {
 public:
-    explicit EscrituraDiferida(Almacen &almacen, qsizetype capacidad = 20000);
+    explicit EscrituraDiferida(Almacen &almacen, qsizetype capacidad = 4096);
     ~EscrituraDiferida();
 
     void encolar(SubidaRecibida subida);

@@ -241,7 +241,8 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
     if (!valida)
         return html(401, pagina_entrada(idioma, true));
     const QByteArray ficha = nueva_ficha();
-    m_almacen.abrir_entrada(hash_ficha(ficha), d.nombre, ahora() + duracion_entrada);
+    const qint64 momento = ahora();
+    m_almacen.abrir_entrada(hash_ficha(ficha), d.nombre, momento + duracion_entrada, momento);
     Respuesta r = redirigir("/docente/" + sufijo_idioma(idioma));
     r.cabeceras.append({"Set-Cookie", nombre_cookie + '=' + ficha
                                           + "; Path=/docente/; HttpOnly; SameSite=Strict; Max-Age="

@@ -263,6 +263,7 @@ void TstAlmacen::entradas_de_docentes_data()
     QTest::addRow("it ends when it expires") << "caducar" << false;
     QTest::addRow("it ends when the teacher signs out") << "cerrar" << false;
     QTest::addRow("a new password closes it") << "nueva contrasena" << false;
+    QTest::addRow("another log-in after it expired drops it") << "otra entrada" << false;
 }
 
 void TstAlmacen::entradas_de_docentes()
@@ -281,7 +282,7 @@ void TstAlmacen::entradas_de_docentes()
     QVERIFY(!a.hash_de("nadie"));
 
     const QByteArray ficha = hash_ficha(nueva_ficha());
-    a.abrir_entrada(ficha, "marta", 5000);
+    a.abrir_entrada(ficha, "marta", 5000, 1000);
     qint64 ahora = 4000;
     if (paso == QLatin1String("caducar"))
         ahora = 5000;
@@ -289,6 +290,8 @@ void TstAlmacen::entradas_de_docentes()
         a.cerrar_entrada(ficha);
     else if (paso == QLatin1String("nueva contrasena"))
         a.guardar_docente({"marta", "Andes"}, hash_contrasena("otra-clave-nueva"));
+    else if (paso == QLatin1String("otra entrada"))
+        a.abrir_entrada(hash_ficha(nueva_ficha()), "marta", 9000, 5000);
     const auto quien = a.docente_de_entrada(ficha, ahora);
     QCOMPARE(bool(quien), abierta);
     if (quien)
