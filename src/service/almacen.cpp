@@ -1,0 +1,404 @@
+#include "service/almacen.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The migrations, in order; "{id}" is each engine's own key column. A store
+// records how many it has applied and runs only the ones after those.
+const QStringList migraciones = {
+    QStringLiteral(
+        "CREATE TABLE subidas (id {id}, recibida BIGINT NOT NULL, direccion TEXT NOT NULL,"
+        " usuario TEXT NOT NULL, idioma TEXT NOT NULL, letras BIGINT NOT NULL,"
+        " teclas BIGINT NOT NULL, puntuacion BIGINT NOT NULL, tiempo BIGINT NOT NULL,"
+        " correctas BIGINT NOT NULL, erradas BIGINT NOT NULL, colegio TEXT NOT NULL,"
+        " curso TEXT NOT NULL, comentario TEXT NOT NULL)"),
+    QStringLiteral("CREATE INDEX subidas_usuario ON subidas (usuario, recibida)"),
+    QStringLiteral("CREATE INDEX subidas_grupo ON subidas (colegio, curso, recibida)"),
+    QStringLiteral("CREATE TABLE docentes (nombre TEXT PRIMARY KEY, hash TEXT NOT NULL,"
+                   " colegio TEXT NOT NULL)"),
+    QStringLiteral("CREATE TABLE entradas (ficha TEXT PRIMARY KEY, nombre TEXT NOT NULL"
+                   " REFERENCES docentes (nombre) ON DELETE CASCADE, caduca BIGINT NOT NULL)"),
+    // The table of positions reads each pupil's latest score of a course
+    // straight from here.
+    QStringLiteral("CREATE INDEX subidas_alumno_grupo ON subidas (colegio, curso, usuario, recibida)"),
+};
+
+// Rows per multi-row INSERT: 256, or a quarter of it, down to one.
+constexpr int filas_por_insercion = 256;
+
+const QString columnas_sesion = QStringLiteral(
+    "recibida, usuario, idioma, letras, teclas, puntuacion, tiempo, correctas, erradas,"
+    " colegio, curso, comentario");
+
+// The connections this thread opened, closed when the thread ends (the HTTP
+// server's workers) or when their store is destroyed.
+struct ConexionesDelHilo {
+    // The prepared INSERTs of each connection, by rows per statement.
+    std::map<QString, std::map<int, std::unique_ptr<QSqlQuery>>> insercion;
+    QStringList nombres;
+
+    void quitar(const QString &nombre)
+    {
+        insercion.erase(nombre);
+        if (!nombres.removeOne(nombre))
+            return;
+        QSqlDatabase::database(nombre, false).close();
+        QSqlDatabase::removeDatabase(nombre);
+    }
+
+    ~ConexionesDelHilo()
+    {
+        for (const QString &nombre : QStringList(nombres))
+            quitar(nombre);
+    }
+};
+
+thread_local ConexionesDelHilo conexiones_del_hilo;
+
+[[noreturn]] void fallar(const QSqlError &error, const char *paso)
+{
+    throw std::runtime_error(std::string(paso) + ": " + error.text().toStdString());
+}
+
+QSqlQuery ejecutar(QSqlDatabase db, const QString &sql, const QVariantList &valores = {})
+{
+    QSqlQuery q(db);
+    // A statement without values runs as it stands: PostgreSQL prepares no
+    // schema changes.
+    if (valores.isEmpty()) {
+        if (!q.exec(sql))
+            fallar(q.lastError(), "exec");
+        return q;
+    }
+    if (!q.prepare(sql))
+        fallar(q.lastError(), "prepare");
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        fallar(q.lastError(), "exec");
+    return q;
+}
+
+Sesion leer_sesion(const QSqlQuery &q)
+{
+    Sesion s;
+    s.recibida = q.value(0).toLongLong();
+    s.subida.usuario = q.value(1).toString();
+    s.subida.idioma = q.value(2).toString() == QLatin1String("EN") ? numwords::Idioma::EN
+                                                                   : numwords::Idioma::ES;
+    s.subida.letras = q.value(3).toLongLong();
+    s.subida.teclas = q.value(4).toLongLong();
+    s.subida.puntuacion = q.value(5).toLongLong();
+    s.subida.tiempo = q.value(6).toLongLong();
+    s.subida.correctas = q.value(7).toLongLong();
+    s.subida.erradas = q.value(8).toLongLong();
+    s.subida.colegio = q.value(9).toString();
+    s.subida.curso = q.value(10).toString();
+    s.subida.comentario = q.value(11).toString();
+    return s;
+}
+
+} // namespace
+
+Almacen::Almacen(QString driver, QString destino) : m_driver(std::move(driver)), m_destino(std::move(destino))
+{
+    static QAtomicInteger<int> siguiente = 0;
+    m_prefijo = QStringLiteral("cifrabel-almacen-%1-").arg(siguiente.fetchAndAddRelaxed(1));
+}
+
+Almacen Almacen::sqlite(const QString &carpeta)
+{
+    QDir().mkpath(carpeta);
+    return Almacen(QStringLiteral("QSQLITE"), QDir(carpeta).filePath(QStringLiteral("cifrabel-servicio.sqlite")));
+}
+
+Almacen Almacen::postgres(const QString &conexion)
+{
+    return Almacen(QStringLiteral("QPSQL"), conexion);
+}
+
+Almacen::Almacen(Almacen &&otro) noexcept = default;
+Almacen &Almacen::operator=(Almacen &&otro) noexcept = default;
+
+Almacen::~Almacen()
+{
+    if (!m_prefijo.isEmpty())
+        conexiones_del_hilo.quitar(m_prefijo + QString::number(quintptr(QThread::currentThreadId())));
+}
+
+QString Almacen::motor() const
+{
+    return m_driver == QLatin1String("QPSQL") ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+QSqlDatabase Almacen::conexion()
+{
+    const QString nombre = m_prefijo + QString::number(quintptr(QThread::currentThreadId()));
+    QSqlDatabase db = QSqlDatabase::database(nombre, false);
+    if (db.isValid() && db.isOpen())
+        return db;
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(m_driver, nombre);
+        conexiones_del_hilo.nombres << nombre;
+    }
+    if (m_driver == QLatin1String("QSQLITE")) {
+        db.setDatabaseName(m_destino);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else {
+        // The whole libpq connection string; the driver adds it as it stands.
+        db.setConnectOptions(m_destino);
+    }
+    if (!db.open())
+        fallar(db.lastError(), "open");
+    if (m_driver == QLatin1String("QSQLITE")) {
+        // WAL lets the pages read while an upload writes; NORMAL syncs at
+        // each checkpoint, so a power cut may lose the last uploads but never
+        // damages the file.
+        ejecutar(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        ejecutar(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        ejecutar(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+    }
+    return db;
+}
+
+void Almacen::abrir()
+{
+    QSqlDatabase db = conexion();
+    const bool pg = m_driver == QLatin1String("QPSQL");
+    // SQLite takes the write lock at once, so that two processes opening a
+    // new file do not both read version 0 and then collide.
+    ejecutar(db, pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        // Several service machines may start at once on one PostgreSQL
+        // database: one of them migrates, the others wait and find it done.
+        if (pg)
+            ejecutar(db, QStringLiteral("SELECT pg_advisory_xact_lock(7215001)"));
+        else
+            ejecutar(db, QStringLiteral("CREATE TABLE IF NOT EXISTS esquema (version INTEGER NOT NULL)"));
+        if (pg)
+            ejecutar(db, QStringLiteral("CREATE TABLE IF NOT EXISTS esquema (version INTEGER NOT NULL)"));
+        QSqlQuery q = ejecutar(db, QStringLiteral("SELECT MAX(version) FROM esquema"));
+        int version = q.next() ? q.value(0).toInt() : 0;
+        const QString id = pg ? QStringLiteral("BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY")
+                              : QStringLiteral("INTEGER PRIMARY KEY");
+        for (; version < migraciones.size(); ++version) {
+            ejecutar(db, QString(migraciones[version]).replace(QStringLiteral("{id}"), id));
+            ejecutar(db, QStringLiteral("INSERT INTO esquema (version) VALUES (?)"), {version + 1});
+        }
+        ejecutar(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void Almacen::guardar(const Subida &s, qint64 recibida, const QString &direccion)
+{
+    guardar(QList<SubidaRecibida>{{s, recibida, direccion}});
+}
+
+void Almacen::guardar(const QList<SubidaRecibida> &lote)
+{
+    QSqlDatabase db = conexion();
+    const bool varias = lote.size() > 1;
+    if (varias)
+        ejecutar(db, m_driver == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    // Rows go in multi-row INSERTs of a few fixed sizes, each prepared once
+    // per connection: one round trip to PostgreSQL carries up to 256 uploads.
+    qsizetype hecho = 0;
+    while (hecho < lote.size()) {
+        int filas = filas_por_insercion;
+        while (filas > lote.size() - hecho)
+            filas /= 4;
+        QSqlQuery &insercion = preparar_insercion(db, filas);
+        int i = 0;
+        for (const SubidaRecibida &r : lote.sliced(hecho, filas)) {
+            const Subida &s = r.subida;
+            insercion.bindValue(i++, r.recibida);
+            insercion.bindValue(i++, r.direccion);
+            insercion.bindValue(i++, s.usuario);
+            insercion.bindValue(i++, s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"));
+            insercion.bindValue(i++, s.letras);
+            insercion.bindValue(i++, s.teclas);
+            insercion.bindValue(i++, s.puntuacion);
+            insercion.bindValue(i++, s.tiempo);
+            insercion.bindValue(i++, s.correctas);
+            insercion.bindValue(i++, s.erradas);
+            insercion.bindValue(i++, s.colegio);
+            insercion.bindValue(i++, s.curso);
+            insercion.bindValue(i++, s.comentario);
+        }
+        if (!insercion.exec()) {
+            const QSqlError error = insercion.lastError();
+            // A connection the database dropped is opened again at the next write.
+            conexiones_del_hilo.insercion.erase(db.connectionName());
+            if (varias)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+            fallar(error, "insert");
+        }
+        hecho += filas;
+    }
+    if (varias)
+        ejecutar(db, QStringLiteral("COMMIT"));
+}
+
+QSqlQuery &Almacen::preparar_insercion(QSqlDatabase db, int filas)
+{
+    auto &preparadas = conexiones_del_hilo.insercion[db.connectionName()];
+    auto &q = preparadas[filas];
+    if (q)
+        return *q;
+    QStringList tuplas;
+    for (int i = 0; i < filas; ++i)
+        tuplas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    q = std::make_unique<QSqlQuery>(db);
+    if (!q->prepare(QStringLiteral("INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas,"
+                                   " puntuacion, tiempo, correctas, erradas, colegio, curso, comentario) VALUES ")
+                    + tuplas.join(QStringLiteral(", ")))) {
+        const QSqlError error = q->lastError();
+        preparadas.erase(filas);
+        fallar(error, "prepare");
+    }
+    return *q;
+}
+
+QList<Sesion> Almacen::sesiones(const QString &usuario, int limite, qint64 *total)
+{
+    QSqlDatabase db = conexion();
+    if (total) {
+        QSqlQuery q = ejecutar(db, QStringLiteral("SELECT COUNT(*) FROM subidas WHERE usuario = ?"), {usuario});
+        *total = q.next() ? q.value(0).toLongLong() : 0;
+    }
+    QSqlQuery q = ejecutar(db, QStringLiteral("SELECT %1 FROM subidas WHERE usuario = ?"
+                                              " ORDER BY recibida DESC, id DESC LIMIT ?").arg(columnas_sesion),
+                           {usuario, limite});
+    QList<Sesion> lista;
+    while (q.next())
+        lista.prepend(leer_sesion(q));
+    return lista;
+}
+
+QList<Sesion> Almacen::sesiones_grupo(const Grupo &grupo, qint64 desde)
+{
+    QSqlQuery q = ejecutar(conexion(),
+                           QStringLiteral("SELECT %1 FROM subidas WHERE colegio = ? AND curso = ?"
+                                          " AND recibida >= ? ORDER BY recibida, id").arg(columnas_sesion),
+                           {grupo.colegio, grupo.curso, desde});
+    QList<Sesion> lista;
+    while (q.next())
+        lista.append(leer_sesion(q));
+    return lista;
+}
+
+QList<Posicion> Almacen::posiciones()
+{
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral(
+        "SELECT s.colegio, s.curso, s.usuario, MAX(s.puntuacion), COUNT(*), MAX(s.recibida),"
+        " (SELECT u.puntuacion FROM subidas u WHERE u.usuario = s.usuario AND u.colegio = s.colegio"
+        "  AND u.curso = s.curso ORDER BY u.recibida DESC, u.id DESC LIMIT 1)"
+        " FROM subidas s GROUP BY s.colegio, s.curso, s.usuario"
+        " ORDER BY s.colegio, s.curso, MAX(s.puntuacion) DESC, s.usuario"));
+    QList<Posicion> lista;
+    while (q.next()) {
+        Posicion p;
+        p.colegio = q.value(0).toString();
+        p.curso = q.value(1).toString();
+        p.usuario = q.value(2).toString();
+        p.mejor = q.value(3).toLongLong();
+        p.sesiones = q.value(4).toLongLong();
+        p.ultima_vez = q.value(5).toLongLong();
+        p.ultima = q.value(6).toLongLong();
+        lista.append(p);
+    }
+    return lista;
+}
+
+QList<Grupo> Almacen::grupos(const QString &colegio)
+{
+    QSqlQuery q = colegio.isEmpty()
+        ? ejecutar(conexion(), QStringLiteral("SELECT DISTINCT colegio, curso FROM subidas ORDER BY colegio, curso"))
+        : ejecutar(conexion(), QStringLiteral("SELECT DISTINCT colegio, curso FROM subidas WHERE colegio = ?"
+                                              " ORDER BY colegio, curso"), {colegio});
+    QList<Grupo> lista;
+    while (q.next())
+        lista.append({q.value(0).toString(), q.value(1).toString()});
+    return lista;
+}
+
+qint64 Almacen::cuantas_subidas()
+{
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT COUNT(*) FROM subidas"));
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QString Almacen::direccion_de_ultima(const QString &usuario)
+{
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT direccion FROM subidas WHERE usuario = ?"
+                                                      " ORDER BY recibida DESC, id DESC LIMIT 1"), {usuario});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+void Almacen::guardar_docente(const Docente &docente, const QByteArray &hash)
+{
+    QSqlDatabase db = conexion();
+    if (!db.transaction())
+        fallar(db.lastError(), "begin");
+    try {
+        // A new password closes the teacher's open log-ins.
+        ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE nombre = ?"), {docente.nombre});
+        ejecutar(db, QStringLiteral("DELETE FROM docentes WHERE nombre = ?"), {docente.nombre});
+        ejecutar(db, QStringLiteral("INSERT INTO docentes (nombre, hash, colegio) VALUES (?, ?, ?)"),
+                 {docente.nombre, QString::fromLatin1(hash),
+                  docente.colegio.isNull() ? QStringLiteral("") : docente.colegio});
+        if (!db.commit())
+            fallar(db.lastError(), "commit");
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+std::optional<QByteArray> Almacen::hash_de(const QString &nombre, Docente *docente)
+{
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT hash, colegio FROM docentes WHERE nombre = ?"), {nombre});
+    if (!q.next())
+        return std::nullopt;
+    if (docente)
+        *docente = {nombre, q.value(1).toString()};
+    return q.value(0).toString().toLatin1();
+}
+
+void Almacen::abrir_entrada(const QByteArray &hash_ficha, const QString &nombre, qint64 caduca, qint64 ahora)
+{
+    QSqlDatabase db = conexion();
+    ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE caduca <= ?"), {ahora});
+    ejecutar(db, QStringLiteral("INSERT INTO entradas (ficha, nombre, caduca) VALUES (?, ?, ?)"),
+             {QString::fromLatin1(hash_ficha.toHex()), nombre, caduca});
+}
+
+std::optional<Docente> Almacen::docente_de_entrada(const QByteArray &hash_ficha, qint64 ahora)
+{
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral(
+        "SELECT d.nombre, d.colegio FROM entradas e JOIN docentes d ON d.nombre = e.nombre"
+        " WHERE e.ficha = ? AND e.caduca > ?"), {QString::fromLatin1(hash_ficha.toHex()), ahora});
+    if (!q.next())
+        return std::nullopt;
+    return Docente{q.value(0).toString(), q.value(1).toString()};
+}
+
+void Almacen::cerrar_entrada(const QByteArray &hash_ficha)
+{
+    ejecutar(conexion(), QStringLiteral("DELETE FROM entradas WHERE ficha = ?"),
+             {QString::fromLatin1(hash_ficha.toHex())});
+}

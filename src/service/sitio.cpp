@@ -1,0 +1,279 @@
+#include "service/sitio.h"
+
+#include "service/consulta.h"
+#include "service/credenciales.h"
+#include "service/exportacion_csv.h"
+#include "service/paginas.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <exception>
+
+namespace {
+
+const QByteArray nombre_cookie = "cifrabel_docente";
+const QByteArray tipo_html = "text/html; charset=utf-8";
+
+Respuesta html(int estado, const QString &pagina)
+{
+    return {estado, tipo_html, pagina.toUtf8(), {}};
+}
+
+Respuesta error(int estado, numwords::Idioma idioma)
+{
+    return html(estado, pagina_error(estado, idioma));
+}
+
+Respuesta redirigir(const QByteArray &destino)
+{
+    return {303, "text/plain; charset=utf-8", QByteArray(), {{"Location", destino}}};
+}
+
+QByteArray cookie_de(const Peticion &p)
+{
+    for (QByteArray parte : p.cabeceras.value("cookie").split(';')) {
+        parte = parte.trimmed();
+        if (parte.startsWith(nombre_cookie + '='))
+            return parte.mid(nombre_cookie.size() + 1);
+    }
+    return {};
+}
+
+// A form posted from another site is refused: the browser names the page
+// that sent it in Origin (or at least Referer), and it must be this host.
+bool del_mismo_sitio(const Peticion &p)
+{
+    const QByteArray host = p.cabeceras.value("host");
+    if (host.isEmpty())
+        return false;
+    QByteArray origen = p.cabeceras.value("origin");
+    if (origen.isEmpty()) {
+        const QUrl referer(QString::fromLatin1(p.cabeceras.value("referer")));
+        if (!referer.isValid() || referer.host().isEmpty())
+            return false;
+        origen = referer.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                     .toString(QUrl::FullyEncoded).toLatin1();
+    }
+    return origen == "http://" + host || origen == "https://" + host;
+}
+
+QByteArray sufijo_idioma(numwords::Idioma idioma)
+{
+    return idioma == numwords::Idioma::EN ? "?idioma=EN" : "?idioma=ES";
+}
+
+} // namespace
+
+numwords::Idioma idioma_de(const Peticion &peticion)
+{
+    if (const auto pares = leer_consulta(peticion.consulta)) {
+        const QString pedido = valor_de(*pares, u"idioma").toUpper();
+        if (pedido == QLatin1String("EN"))
+            return numwords::Idioma::EN;
+        if (pedido == QLatin1String("ES"))
+            return numwords::Idioma::ES;
+    }
+    // The first of Spanish or English in the browser's list, by weight.
+    double peso_es = -1;
+    double peso_en = -1;
+    for (const QByteArray &entrada : peticion.cabeceras.value("accept-language").split(',')) {
+        const QList<QByteArray> partes = entrada.trimmed().split(';');
+        const QByteArray lengua = partes.value(0).trimmed().toLower().left(2);
+        double peso = 1.0;
+        for (const QByteArray &parametro : partes.mid(1)) {
+            const QByteArray t = parametro.trimmed();
+            if (t.startsWith("q="))
+                peso = t.mid(2).toDouble();
+        }
+        if (lengua == "es")
+            peso_es = std::max(peso_es, peso);
+        else if (lengua == "en")
+            peso_en = std::max(peso_en, peso);
+    }
+    return peso_en > peso_es && peso_en > 0 ? numwords::Idioma::EN : numwords::Idioma::ES;
+}
+
+Sitio::Sitio(Almacen &almacen, Reloj reloj)
+    : m_almacen(almacen), m_reloj(std::move(reloj)), m_escritura(almacen)
+{
+}
+
+void Sitio::fijar_redes_subida(const QList<QPair<QHostAddress, int>> &redes)
+{
+    m_redes_subida = redes;
+}
+
+qint64 Sitio::ahora() const
+{
+    return m_reloj ? m_reloj() : QDateTime::currentMSecsSinceEpoch();
+}
+
+Respuesta Sitio::atender(const Peticion &p)
+{
+    const numwords::Idioma idioma = idioma_de(p);
+    const bool get = p.metodo == "GET" || p.metodo == "HEAD";
+    try {
+        if (p.ruta == "/salud")
+            return {204, QByteArray(), QByteArray(), {}};
+        if (p.ruta == "/prac/insertar_prueba.php")
+            return get ? subir(p) : error(405, idioma);
+        if (m_puerto_https && !p.segura && (p.ruta == "/docente" || p.ruta.startsWith("/docente/")))
+            return a_https(p, idioma);
+        if (p.ruta == "/docente/entrar")
+            return p.metodo == "POST" ? entrar(p, idioma) : redirigir("/docente/" + sufijo_idioma(idioma));
+        if (p.ruta == "/docente/salir")
+            return p.metodo == "POST" ? salir(p, idioma) : error(405, idioma);
+        if (!get)
+            return error(405, idioma);
+        if (p.ruta == "/")
+            return html(200, pagina_inicio(idioma));
+        m_escritura.vaciar();
+        if (p.ruta == "/prac/resultado.php")
+            return resultados(p, idioma);
+        if (p.ruta == "/portal/tabla-de-posiciones/")
+            return html(200, pagina_posiciones(m_almacen.posiciones(), idioma));
+        if (p.ruta == "/portal/tabla-de-posiciones")
+            return redirigir("/portal/tabla-de-posiciones/" + sufijo_idioma(idioma));
+        if (p.ruta == "/docente")
+            return redirigir("/docente/" + sufijo_idioma(idioma));
+        if (p.ruta == "/docente/")
+            return docente(p, idioma);
+        if (p.ruta == "/docente/exportar.csv")
+            return exportar(p, idioma);
+        return error(404, idioma);
+    } catch (const std::exception &e) {
+        // The database is down or refused: the message goes to the log, not
+        // to the page.
+        qWarning("cifrabel-servicio: %s", e.what());
+        return error(500, idioma);
+    }
+}
+
+Respuesta Sitio::a_https(const Peticion &p, numwords::Idioma idioma)
+{
+    if (p.metodo != "GET" && p.metodo != "HEAD")
+        return error(403, idioma);
+    // The same host name the browser used, on the HTTPS port; a Host that is
+    // not a plain name or address is not echoed back.
+    static const QRegularExpression nombre(QStringLiteral("^([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:.]+\\])(:[0-9]+)?$"));
+    const QString host = QString::fromLatin1(p.cabeceras.value("host"));
+    const auto m = nombre.match(host);
+    if (!m.hasMatch())
+        return error(400, idioma);
+    return redirigir("https://" + m.captured(1).toLatin1() + ':' + QByteArray::number(m_puerto_https) + "/docente/"
+                     + sufijo_idioma(idioma));
+}
+
+Respuesta Sitio::subir(const Peticion &p)
+{
+    if (!m_redes_subida.isEmpty()
+        && std::none_of(m_redes_subida.begin(), m_redes_subida.end(),
+                        [&](const auto &red) { return p.direccion.isInSubnet(red); }))
+        return {403, "text/plain; charset=utf-8", "forbidden\n", {}};
+    const auto subida = leer_subida(p.consulta);
+    if (!subida)
+        return {400, "text/plain; charset=utf-8", "bad request\n", {}};
+    QHostAddress direccion = p.direccion;
+    bool es_ipv4 = false;
+    const quint32 ipv4 = direccion.toIPv4Address(&es_ipv4);
+    if (es_ipv4)
+        direccion = QHostAddress(ipv4);
+    m_escritura.encolar({*subida, ahora(), direccion.toString()});
+    return {200, "text/plain; charset=utf-8", "OK\n", {}};
+}
+
+Respuesta Sitio::resultados(const Peticion &p, numwords::Idioma idioma)
+{
+    const auto pares = leer_consulta(p.consulta);
+    const QString usuario = pares ? valor_de(*pares, u"USUARIO").trimmed() : QString();
+    if (usuario.isEmpty() || usuario.size() > largo_maximo_usuario * 2)
+        return error(400, idioma);
+    qint64 total = 0;
+    const QList<Sesion> sesiones = m_almacen.sesiones(usuario, sesiones_en_pagina, &total);
+    return html(200, pagina_resultados(usuario, sesiones, total, idioma));
+}
+
+std::optional<Docente> Sitio::docente_de(const Peticion &p)
+{
+    const QByteArray ficha = cookie_de(p);
+    if (ficha.isEmpty() || ficha.size() > 128)
+        return std::nullopt;
+    return m_almacen.docente_de_entrada(hash_ficha(ficha), ahora());
+}
+
+Respuesta Sitio::docente(const Peticion &p, numwords::Idioma idioma)
+{
+    const auto d = docente_de(p);
+    if (!d)
+        return html(200, pagina_entrada(idioma, false));
+    const auto pares = leer_consulta(p.consulta);
+    if (!pares)
+        return error(400, idioma);
+    const QList<Grupo> grupos = m_almacen.grupos(d->colegio);
+    const QString colegio = valor_de(*pares, u"COLEGIO");
+    const QString curso = valor_de(*pares, u"CURSO");
+    if (colegio.isNull() && curso.isNull())
+        return html(200, pagina_docente(*d, grupos, nullptr, {}, idioma));
+    const Grupo elegido{colegio, curso};
+    if (!d->colegio.isEmpty() && colegio != d->colegio)
+        return error(403, idioma);
+    const ResumenCurso resumen = resumir_curso(m_almacen.sesiones_grupo(elegido, 0), inicio_de_semana(ahora()));
+    return html(200, pagina_docente(*d, grupos, &elegido, resumen, idioma));
+}
+
+Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
+{
+    if (!del_mismo_sitio(p))
+        return error(403, idioma);
+    const auto pares = leer_consulta(p.cuerpo);
+    if (!pares)
+        return error(400, idioma);
+    const QString nombre = valor_de(*pares, u"nombre").trimmed();
+    const QByteArray contrasena = valor_de(*pares, u"contrasena").toUtf8();
+    Docente d;
+    const auto hash = m_almacen.hash_de(nombre, &d);
+    // An unknown name costs the same hashing as a wrong password, so the
+    // time taken does not tell which names exist.
+    static const QByteArray hash_de_nadie = hash_contrasena(nueva_ficha());
+    const bool valida = contrasena_valida(hash.value_or(hash_de_nadie), contrasena) && hash;
+    if (!valida)
+        return html(401, pagina_entrada(idioma, true));
+    const QByteArray ficha = nueva_ficha();
+    const qint64 momento = ahora();
+    m_almacen.abrir_entrada(hash_ficha(ficha), d.nombre, momento + duracion_entrada, momento);
+    Respuesta r = redirigir("/docente/" + sufijo_idioma(idioma));
+    r.cabeceras.append({"Set-Cookie", nombre_cookie + '=' + ficha
+                                          + "; Path=/docente/; HttpOnly; SameSite=Strict; Max-Age="
+                                          + QByteArray::number(duracion_entrada / 1000)
+                                          + (p.segura ? "; Secure" : "")});
+    return r;
+}
+
+Respuesta Sitio::salir(const Peticion &p, numwords::Idioma idioma)
+{
+    if (!del_mismo_sitio(p))
+        return error(403, idioma);
+    const QByteArray ficha = cookie_de(p);
+    if (!ficha.isEmpty())
+        m_almacen.cerrar_entrada(hash_ficha(ficha));
+    Respuesta r = redirigir("/docente/" + sufijo_idioma(idioma));
+    r.cabeceras.append({"Set-Cookie", nombre_cookie + "=; Path=/docente/; HttpOnly; SameSite=Strict; Max-Age=0"});
+    return r;
+}
+
+Respuesta Sitio::exportar(const Peticion &p, numwords::Idioma idioma)
+{
+    const auto d = docente_de(p);
+    if (!d)
+        return redirigir("/docente/" + sufijo_idioma(idioma));
+    const auto pares = leer_consulta(p.consulta);
+    if (!pares)
+        return error(400, idioma);
+    const Grupo g{valor_de(*pares, u"COLEGIO"), valor_de(*pares, u"CURSO")};
+    if (!d->colegio.isEmpty() && g.colegio != d->colegio)
+        return error(403, idioma);
+    return {200, "text/csv; charset=utf-8; header=present", exportar_csv(m_almacen.sesiones_grupo(g, 0), idioma),
+            {{"Content-Disposition", "attachment; filename=\"cifrabel.csv\""}}};
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "service/almacen.h"
+#include "service/escritura_diferida.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QMap>
+
+#include <functional>
+
+// One HTTP request as the site reads it, whatever server carried it.
+struct Peticion {
+    QByteArray metodo;
+    QByteArray ruta;      // without the query
+    QByteArray consulta;  // raw, still percent-encoded
+    QMap<QByteArray, QByteArray> cabeceras;  // names in lower case
+    QByteArray cuerpo;
+    QHostAddress direccion;
+    bool segura = false;  // came over HTTPS
+};
+
+struct Respuesta {
+    int estado = 200;
+    QByteArray tipo;
+    QByteArray cuerpo;
+    QList<QPair<QByteArray, QByteArray>> cabeceras;
+};
+
+// The service's pages and its receiver: routes a request to the store and
+// the page it asks for. Safe to call from several threads at once. Uploads
+// are answered once checked and stored just after; a page that reads them
+// first waits for those already answered, so a pupil always sees their last
+// session.
+class Sitio
+{
+public:
+    using Reloj = std::function<qint64()>;  // milliseconds since the epoch
+
+    explicit Sitio(Almacen &almacen, Reloj reloj = {});
+
+    // Returns once every upload answered so far is in the store.
+    void vaciar() { m_escritura.vaciar(); }
+
+    // Uploads are taken only from these networks when any are given.
+    void fijar_redes_subida(const QList<QPair<QHostAddress, int>> &redes);
+    // With a port, the teachers' pages are served over HTTPS only: a plain
+    // request for them is sent to that port, and a plain form refused.
+    void fijar_puerto_https(quint16 puerto) { m_puerto_https = puerto; }
+
+    Respuesta atender(const Peticion &peticion);
+
+    // How long a teacher's log-in lasts.
+    static constexpr qint64 duracion_entrada = 8 * 3600 * 1000;
+    static constexpr int sesiones_en_pagina = 200;
+
+private:
+    Respuesta subir(const Peticion &p);
+    Respuesta a_https(const Peticion &p, numwords::Idioma idioma);
+    Respuesta resultados(const Peticion &p, numwords::Idioma idioma);
+    Respuesta docente(const Peticion &p, numwords::Idioma idioma);
+    Respuesta entrar(const Peticion &p, numwords::Idioma idioma);
+    Respuesta salir(const Peticion &p, numwords::Idioma idioma);
+    Respuesta exportar(const Peticion &p, numwords::Idioma idioma);
+    std::optional<Docente> docente_de(const Peticion &p);
+    qint64 ahora() const;
+
+    Almacen &m_almacen;
+    Reloj m_reloj;
+    QList<QPair<QHostAddress, int>> m_redes_subida;
+    quint16 m_puerto_https = 0;
+    // Destroyed first: it stores what is still queued.
+    EscrituraDiferida m_escritura;
+};
+
+// Spanish unless `?idioma=EN`, or an Accept-Language that prefers English.
+numwords::Idioma idioma_de(const Peticion &peticion);

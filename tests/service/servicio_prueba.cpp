@@ -1,0 +1,123 @@
+#include "servicio_prueba.h"
+
+#include <QDateTime>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpSocket>
+
+ServicioPrueba::ServicioPrueba(OpcionesServidor opciones)
+    : m_almacen(Almacen::sqlite(m_carpeta.path())), m_ahora(QDateTime::currentMSecsSinceEpoch())
+{
+    m_almacen.abrir();
+    m_sitio = std::make_unique<Sitio>(m_almacen, [this] { return m_ahora.load(); });
+    opciones.direccion = QHostAddress::LocalHost;
+    opciones.puerto = 0;
+    m_servidor = std::make_unique<ServidorHttp>(*m_sitio, opciones);
+    m_iniciado = m_servidor->iniciar();
+}
+
+ServicioPrueba::~ServicioPrueba()
+{
+    m_servidor_https.reset();
+    m_servidor.reset();
+}
+
+bool ServicioPrueba::iniciar_https(const QByteArray &certificado, const QByteArray &clave)
+{
+    OpcionesServidor o = sin_registro();
+    o.direccion = QHostAddress::LocalHost;
+    o.puerto = 0;
+    o.certificado = certificado;
+    o.clave = clave;
+    m_servidor_https = std::make_unique<ServidorHttp>(*m_sitio, o);
+    if (!m_servidor_https->iniciar())
+        return false;
+    m_sitio->fijar_puerto_https(m_servidor_https->puerto());
+    return true;
+}
+
+OpcionesServidor ServicioPrueba::sin_registro()
+{
+    OpcionesServidor o;
+    o.registro = false;
+    o.hilos = 2;
+    return o;
+}
+
+namespace {
+
+// Writes the bytes on a connected socket and reads the answer up to the close.
+RespuestaPrueba intercambiar(QTcpSocket &s, const QByteArray &bytes)
+{
+    RespuestaPrueba r;
+    s.write(bytes);
+    while (s.bytesToWrite() > 0 && s.waitForBytesWritten(5000)) {
+    }
+    while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(10000)) {
+    }
+    const QByteArray todo = s.readAll();
+    const qsizetype fin = todo.indexOf("\r\n\r\n");
+    if (fin < 0)
+        return r;
+    const QList<QByteArray> lineas = todo.left(fin).split('\n');
+    r.estado = lineas.value(0).split(' ').value(1).toInt();
+    for (const QByteArray &linea : lineas.mid(1)) {
+        const qsizetype dos_puntos = linea.indexOf(':');
+        const QByteArray nombre = linea.left(dos_puntos).trimmed().toLower();
+        const QByteArray valor = linea.mid(dos_puntos + 1).trimmed();
+        r.cabeceras[nombre] = r.cabeceras.contains(nombre) ? r.cabeceras[nombre] + "\n" + valor : valor;
+    }
+    r.cuerpo = todo.mid(fin + 4);
+    return r;
+}
+
+QByteArray peticion(quint16 puerto, const QByteArray &metodo, const QByteArray &ruta, const QList<QByteArray> &extra,
+                    const QByteArray &cuerpo)
+{
+    QByteArray bytes = metodo + ' ' + ruta + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(puerto)
+                       + "\r\nConnection: close\r\n";
+    for (const QByteArray &linea : extra)
+        bytes += linea + "\r\n";
+    if (!cuerpo.isEmpty())
+        bytes += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                 + QByteArray::number(cuerpo.size()) + "\r\n";
+    return bytes + "\r\n" + cuerpo;
+}
+
+} // namespace
+
+RespuestaPrueba enviar_bytes(quint16 puerto, const QByteArray &bytes)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, puerto);
+    if (!s.waitForConnected(5000))
+        return {};
+    return intercambiar(s, bytes);
+}
+
+RespuestaPrueba pedir_https(quint16 puerto, const QSslCertificate &autoridad, const QByteArray &metodo,
+                            const QByteArray &ruta, const QList<QByteArray> &extra, const QByteArray &cuerpo)
+{
+    QSslSocket s;
+    QSslConfiguration configuracion = QSslConfiguration::defaultConfiguration();
+    configuracion.setCaCertificates({autoridad});
+    s.setSslConfiguration(configuracion);
+    s.connectToHostEncrypted(QStringLiteral("127.0.0.1"), puerto);
+    if (!s.waitForEncrypted(10000))
+        return {};
+    return intercambiar(s, peticion(puerto, metodo, ruta, extra, cuerpo));
+}
+
+RespuestaPrueba pedir(quint16 puerto, const QByteArray &metodo, const QByteArray &ruta,
+                      const QList<QByteArray> &extra, const QByteArray &cuerpo)
+{
+    return enviar_bytes(puerto, peticion(puerto, metodo, ruta, extra, cuerpo));
+}
+
+QByteArray consulta_subida(const QByteArray &usuario, const QByteArray &colegio, const QByteArray &curso,
+                           const QByteArray &correctas, const QByteArray &erradas, const QByteArray &puntuacion,
+                           const QByteArray &area)
+{
+    return "USUARIO=" + usuario + "&AREA=" + area + "&LT=0&TP=0&PUNTUACION=" + puntuacion + "&TR=0.50&CORRECTAS="
+           + correctas + "&ERRADAS=" + erradas + "&COLEGIO=" + colegio + "&CURSO=" + curso + "&COMENTARIO=Bien";
+}

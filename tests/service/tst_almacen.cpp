@@ -1,0 +1,303 @@
+#include "service/almacen.h"
+#include "service/credenciales.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+#include <vector>
+
+// The store, the same tests on SQLite and on PostgreSQL. Run with
+// CIFRABEL_MOTOR=postgres inside pg_virtualenv (which exports PGHOST, PGUSER,
+// PGPASSWORD...), every test gets a freshly emptied database.
+class TstAlmacen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void guardar_y_leer_data();
+    void guardar_y_leer();
+    void posiciones();
+    void ultimas_sesiones();
+    void lotes_data();
+    void lotes();
+    void migraciones_de_varias_maquinas();
+    void subidas_desde_varios_hilos();
+    void entradas_de_docentes_data();
+    void entradas_de_docentes();
+
+private:
+    Almacen nuevo();
+    static Subida subida(const QString &usuario, qint64 puntuacion, const QString &colegio = QStringLiteral("Andes"),
+                         const QString &curso = QStringLiteral("5B"));
+
+    bool m_postgres = false;
+    std::unique_ptr<QTemporaryDir> m_carpeta;
+};
+
+void TstAlmacen::initTestCase()
+{
+    const QByteArray motor = qgetenv("CIFRABEL_MOTOR");
+    if (motor == "sin-postgres")
+        QSKIP("PostgreSQL is not installed (pg_virtualenv from postgresql-common not found): "
+              "the store's PostgreSQL tests did not run");
+    m_postgres = motor == "postgres";
+    if (m_postgres)
+        QVERIFY2(!qgetenv("PGHOST").isEmpty(), "CIFRABEL_MOTOR=postgres runs inside pg_virtualenv");
+}
+
+void TstAlmacen::init()
+{
+    m_carpeta = std::make_unique<QTemporaryDir>();
+    if (!m_postgres)
+        return;
+    // The database pg_virtualenv made, emptied of what the last test left.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("limpieza"));
+        db.setConnectOptions(QString());
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
+        QVERIFY(q.exec(QStringLiteral("CREATE SCHEMA public")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("limpieza"));
+}
+
+Almacen TstAlmacen::nuevo()
+{
+    Almacen a = m_postgres ? Almacen::postgres(QString()) : Almacen::sqlite(m_carpeta->path());
+    a.abrir();
+    return a;
+}
+
+Subida TstAlmacen::subida(const QString &usuario, qint64 puntuacion, const QString &colegio, const QString &curso)
+{
+    Subida s;
+    s.usuario = usuario;
+    s.puntuacion = puntuacion;
+    s.colegio = colegio;
+    s.curso = curso;
+    s.correctas = 4;
+    s.erradas = 1;
+    s.tiempo = 125;
+    s.comentario = QStringLiteral("Bien");
+    return s;
+}
+
+void TstAlmacen::guardar_y_leer_data()
+{
+    QTest::addColumn<QString>("usuario");
+    QTest::addColumn<QString>("colegio");
+    QTest::addColumn<QString>("comentario");
+    QTest::addColumn<qint64>("puntuacion");
+
+    QTest::addRow("plain") << "ana@colegio.edu" << "Andes" << "Bien" << qint64(300);
+    QTest::addRow("quotes and a statement in the texts")
+        << "o'brien'); DROP TABLE subidas;--" << "Colegio \"Peña\"" << "'; DELETE FROM docentes; --" << qint64(0);
+    QTest::addRow("markup, accents and an emoji")
+        << "<b>luis</b>" << "Ñuñoa" << QString::fromUtf8("<script>x</script> \xF0\x9F\x98\x80") << qint64(-150);
+    QTest::addRow("the largest score and the longest texts")
+        << QString(254, 'u') << QString(120, QChar(0xF1)) << QString(2000, 'c') << qint64(999999999999999);
+}
+
+void TstAlmacen::guardar_y_leer()
+{
+    QFETCH(QString, usuario);
+    QFETCH(QString, colegio);
+    QFETCH(QString, comentario);
+    QFETCH(qint64, puntuacion);
+
+    Almacen a = nuevo();
+    Subida s = subida(usuario, puntuacion, colegio);
+    s.comentario = comentario;
+    s.idioma = numwords::Idioma::EN;
+    a.guardar(s, 1765000000123, QStringLiteral("192.0.2.7"));
+
+    qint64 total = 0;
+    const QList<Sesion> leidas = a.sesiones(usuario, 10, &total);
+    QCOMPARE(total, 1);
+    QCOMPARE(leidas.size(), 1);
+    const Sesion &l = leidas.front();
+    QCOMPARE(l.recibida, 1765000000123);
+    QCOMPARE(l.subida.usuario, usuario);
+    QCOMPARE(l.subida.colegio, colegio);
+    QCOMPARE(l.subida.comentario, comentario);
+    QCOMPARE(l.subida.puntuacion, puntuacion);
+    QCOMPARE(l.subida.idioma, numwords::Idioma::EN);
+    QCOMPARE(l.subida.tiempo, 125);
+    QCOMPARE(a.direccion_de_ultima(usuario), QStringLiteral("192.0.2.7"));
+    QCOMPARE(a.cuantas_subidas(), 1);
+}
+
+void TstAlmacen::posiciones()
+{
+    Almacen a = nuevo();
+    // Luis: best 900 then 200 (latest). Ana: 500 twice. Another course and
+    // another school apart. Ties of time are broken by arrival.
+    a.guardar(subida("luis", 900), 1000, "127.0.0.1");
+    a.guardar(subida("ana", 500), 1500, "127.0.0.1");
+    a.guardar(subida("luis", 200), 2000, "127.0.0.1");
+    a.guardar(subida("ana", 400), 2000, "127.0.0.1");
+    a.guardar(subida("ana", 500), 2000, "127.0.0.1");
+    a.guardar(subida("eva", 700, "Andes", "6A"), 1000, "127.0.0.1");
+    a.guardar(subida("eva", 100, "Ñuñoa", "5B"), 1000, "127.0.0.1");
+
+    QStringList filas;
+    for (const Posicion &p : a.posiciones())
+        filas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                     .arg(p.colegio, p.curso, p.usuario)
+                     .arg(p.mejor).arg(p.ultima).arg(p.sesiones).arg(p.ultima_vez);
+    QCOMPARE(filas, (QStringList{"Andes|5B|luis|900|200|2|2000", "Andes|5B|ana|500|500|3|2000",
+                                 "Andes|6A|eva|700|700|1|1000", "Ñuñoa|5B|eva|100|100|1|1000"}));
+    QCOMPARE(a.grupos().size(), 3);
+    QCOMPARE(a.grupos(QStringLiteral("Andes")).size(), 2);
+    QCOMPARE(a.sesiones_grupo({"Andes", "5B"}, 1500).size(), 4);
+}
+
+void TstAlmacen::ultimas_sesiones()
+{
+    Almacen a = nuevo();
+    for (int i = 0; i < 250; ++i)
+        a.guardar(subida("ana", i), 1000 + i, "127.0.0.1");
+    qint64 total = 0;
+    const QList<Sesion> leidas = a.sesiones("ana", 200, &total);
+    QCOMPARE(total, 250);
+    QCOMPARE(leidas.size(), 200);
+    QCOMPARE(leidas.front().subida.puntuacion, 50);
+    QCOMPARE(leidas.back().subida.puntuacion, 249);
+}
+
+namespace {
+
+// Runs `trabajo(h)` on `hilos` threads at once; how many of its calls threw.
+int fallos_en_hilos(int hilos, const std::function<void(int)> &trabajo)
+{
+    std::atomic<int> fallos = 0;
+    std::vector<std::thread> lista;
+    for (int h = 0; h < hilos; ++h) {
+        lista.emplace_back([&, h] {
+            try {
+                trabajo(h);
+            } catch (const std::exception &e) {
+                qWarning("%s", e.what());
+                ++fallos;
+            }
+        });
+    }
+    for (std::thread &t : lista)
+        t.join();
+    return fallos;
+}
+
+} // namespace
+
+void TstAlmacen::lotes_data()
+{
+    QTest::addColumn<int>("filas");
+
+    // Multi-row INSERTs of 256, 64, 16, 4 and 1 rows: each size and their mixes.
+    QTest::addRow("one") << 1;
+    QTest::addRow("three, in single rows") << 3;
+    QTest::addRow("one of each size") << 256 + 64 + 16 + 4 + 1;
+    QTest::addRow("several of the largest and a remainder") << 3 * 256 + 3;
+}
+
+void TstAlmacen::lotes()
+{
+    QFETCH(int, filas);
+
+    Almacen a = nuevo();
+    QList<SubidaRecibida> lote;
+    for (int i = 0; i < filas; ++i)
+        lote.append({subida(QStringLiteral("ana"), i), 1000 + i, QStringLiteral("10.0.0.%1").arg(i % 250)});
+    a.guardar(lote);
+    qint64 total = 0;
+    const QList<Sesion> leidas = a.sesiones("ana", filas, &total);
+    QCOMPARE(total, filas);
+    for (int i = 0; i < filas; ++i) {
+        QCOMPARE(leidas[i].recibida, 1000 + i);
+        QCOMPARE(leidas[i].subida.puntuacion, i);
+    }
+    QCOMPARE(a.direccion_de_ultima("ana"), QStringLiteral("10.0.0.%1").arg((filas - 1) % 250));
+}
+
+void TstAlmacen::migraciones_de_varias_maquinas()
+{
+    // Four service processes starting at once on one empty database: each
+    // migrates or finds it done, and none fails or migrates twice.
+    const auto almacen = [&] {
+        return m_postgres ? Almacen::postgres(QString()) : Almacen::sqlite(m_carpeta->path());
+    };
+    QCOMPARE(fallos_en_hilos(4, [&](int) { almacen().abrir(); }), 0);
+    Almacen compartido = almacen();
+    compartido.abrir();
+    compartido.guardar(subida("ana", 1), 1, "127.0.0.1");
+    QCOMPARE(compartido.cuantas_subidas(), 1);
+}
+
+void TstAlmacen::subidas_desde_varios_hilos()
+{
+    Almacen a = nuevo();
+    constexpr int hilos = 4;
+    constexpr int por_hilo = 150;
+    QCOMPARE(fallos_en_hilos(hilos, [&](int h) {
+                 for (int i = 0; i < por_hilo; ++i)
+                     a.guardar(subida(QStringLiteral("hilo%1").arg(h), i), i, "127.0.0.1");
+             }),
+             0);
+    QCOMPARE(a.cuantas_subidas(), hilos * por_hilo);
+}
+
+void TstAlmacen::entradas_de_docentes_data()
+{
+    QTest::addColumn<QString>("paso");
+    QTest::addColumn<bool>("abierta");
+
+    QTest::addRow("a log-in opens the teacher's view") << "nada" << true;
+    QTest::addRow("it ends when it expires") << "caducar" << false;
+    QTest::addRow("it ends when the teacher signs out") << "cerrar" << false;
+    QTest::addRow("a new password closes it") << "nueva contrasena" << false;
+    QTest::addRow("another log-in after it expired drops it") << "otra entrada" << false;
+}
+
+void TstAlmacen::entradas_de_docentes()
+{
+    QFETCH(QString, paso);
+    QFETCH(bool, abierta);
+
+    Almacen a = nuevo();
+    const QByteArray hash = hash_contrasena("clave-de-prueba");
+    a.guardar_docente({"marta", "Andes"}, hash);
+    Docente d;
+    QCOMPARE(a.hash_de("marta", &d), std::optional<QByteArray>(hash));
+    QCOMPARE(d.colegio, QStringLiteral("Andes"));
+    QVERIFY(contrasena_valida(*a.hash_de("marta"), "clave-de-prueba"));
+    QVERIFY(!contrasena_valida(*a.hash_de("marta"), "clave-de-prueba "));
+    QVERIFY(!a.hash_de("nadie"));
+
+    const QByteArray ficha = hash_ficha(nueva_ficha());
+    a.abrir_entrada(ficha, "marta", 5000, 1000);
+    qint64 ahora = 4000;
+    if (paso == QLatin1String("caducar"))
+        ahora = 5000;
+    else if (paso == QLatin1String("cerrar"))
+        a.cerrar_entrada(ficha);
+    else if (paso == QLatin1String("nueva contrasena"))
+        a.guardar_docente({"marta", "Andes"}, hash_contrasena("otra-clave-nueva"));
+    else if (paso == QLatin1String("otra entrada"))
+        a.abrir_entrada(hash_ficha(nueva_ficha()), "marta", 9000, 5000);
+    const auto quien = a.docente_de_entrada(ficha, ahora);
+    QCOMPARE(bool(quien), abierta);
+    if (quien)
+        QCOMPARE(quien->nombre, QStringLiteral("marta"));
+    QVERIFY(!a.docente_de_entrada(hash_ficha(nueva_ficha()), 0));
+}
+
+QTEST_GUILESS_MAIN(TstAlmacen)
+#include "tst_almacen.moc"

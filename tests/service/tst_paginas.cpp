@@ -1,0 +1,361 @@
+#include "core/codigo_usuario.h"
+#include "service/credenciales.h"
+#include "servicio_prueba.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+// Every page of the service fetched over real HTTP from a store filled by
+// real uploads: what each shows, in which language, and that nothing a
+// pupil typed reaches a page as markup.
+class TstPaginas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void paginas_data();
+    void paginas();
+    void idioma_data();
+    void idioma();
+    void entrada_de_docente_data();
+    void entrada_de_docente();
+    void vista_del_docente();
+    void exportar_csv();
+    void registro_sin_consultas();
+
+private:
+    void subir(ServicioPrueba &s, const QByteArray &consulta, qint64 cuando);
+    // Signs "marta" in and returns the Cookie header line that carries the log-in.
+    QByteArray entrar(ServicioPrueba &s, const QString &colegio = {});
+    void llenar(ServicioPrueba &s);
+
+    qint64 m_lunes = 0;  // Monday 10:00 of the current week, local time
+};
+
+namespace {
+
+QString escapado(const QString &texto)
+{
+    return QString(texto).replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;")
+        .replace('\'', "&#39;");
+}
+
+const QString codigo_ana = codigo_usuario("ana.perez@colegio.edu");
+const QString codigo_luis = codigo_usuario("luis.gomez@colegio.edu");
+const QString codigo_eva = escapado(codigo_usuario("<script>alert(1)</script>@x.org"));
+
+} // namespace
+
+void TstPaginas::initTestCase()
+{
+    const QDate hoy = QDate::currentDate();
+    m_lunes = QDateTime(hoy.addDays(1 - hoy.dayOfWeek()), QTime(10, 0)).toMSecsSinceEpoch();
+}
+
+void TstPaginas::subir(ServicioPrueba &s, const QByteArray &consulta, qint64 cuando)
+{
+    s.fijar_ahora(cuando);
+    QCOMPARE(pedir(s.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta).estado, 200);
+}
+
+void TstPaginas::llenar(ServicioPrueba &s)
+{
+    const qint64 dia = 24 * 3600 * 1000;
+    const QByteArray ana = "ana.perez%40colegio.edu";
+    const QByteArray luis = "luis.gomez%40colegio.edu";
+    const QByteArray eva = "%3Cscript%3Ealert(1)%3C%2Fscript%3E%40x.org";
+    const QByteArray pena = "Pe%26ntilde%3Ba%20%3Cb%3EBlanca%3C%2Fb%3E";
+    // Ana falls from 9 of 10 to 5 of 10 over the week before and this one.
+    for (int i = 0; i < 3; ++i)
+        subir(s, consulta_subida(ana, pena, "5B", "9", "1", "900"), m_lunes - (10 - i) * dia);
+    for (int i = 0; i < 3; ++i)
+        subir(s, consulta_subida(ana, pena, "5B", "5", "5", "500"), m_lunes + i * 3600 * 1000);
+    // Luis practised only last week, steady.
+    subir(s, consulta_subida(luis, pena, "5B", "8", "2", "800"), m_lunes - 3 * dia);
+    // Eva, in English, with markup in her address and a quote in her course.
+    subir(s, consulta_subida(eva, pena, "5B", "7", "3", "700", "Text%20to%20figures"), m_lunes + 3600 * 1000);
+    subir(s, consulta_subida("otro", "Andes", "6%27A", "1", "1", "100"), m_lunes);
+    s.fijar_ahora(m_lunes + 2 * 3600 * 1000);
+}
+
+QByteArray TstPaginas::entrar(ServicioPrueba &s, const QString &colegio)
+{
+    s.almacen().guardar_docente({"marta", colegio}, hash_contrasena("clave-de-prueba"));
+    const RespuestaPrueba r = pedir(s.puerto(), "POST", "/docente/entrar",
+                                    {"Origin: http://127.0.0.1:" + QByteArray::number(s.puerto())},
+                                    "nombre=marta&contrasena=clave-de-prueba");
+    const QByteArray cookie = r.cabeceras.value("set-cookie");
+    return "Cookie: " + cookie.left(cookie.indexOf(';'));
+}
+
+void TstPaginas::paginas_data()
+{
+    QTest::addColumn<QByteArray>("ruta");
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<QStringList>("contiene");
+    QTest::addColumn<QStringList>("no_contiene");
+
+    const QStringList nunca = {"<script>", "<b>Blanca", "ana.perez@", "luis.gomez@"};
+    QTest::addRow("home page links the table")
+        << QByteArray("/") << 200
+        << QStringList{"<html lang=\"es\">", "servicio de resultados", "href=\"/portal/tabla-de-posiciones/?idioma=ES\""}
+        << nunca;
+    QTest::addRow("pupil's page: sessions newest first, the chart, the code and not the address")
+        << QByteArray("/prac/resultado.php?USUARIO=ana.perez%40colegio.edu") << 200
+        << QStringList{"Resultados de " + codigo_ana, "<svg", "<polyline", "<circle",
+                       "<td class=\"n\">6</td>", "<td class=\"n\">50,0 %</td>", "<td class=\"n\">5,00</td>",
+                       "<td class=\"n\">90,0 %</td>", "<td class=\"n\">0,50</td>", "USUARIO=ana.perez%40colegio.edu&amp;idioma=EN"}
+        << nunca;
+    QTest::addRow("pupil's page of markup shows it escaped")
+        << QByteArray("/prac/resultado.php?USUARIO=%3Cscript%3Ealert(1)%3C%2Fscript%3E%40x.org") << 200
+        << QStringList{"Resultados de " + codigo_eva, "<td>Inglés</td>"} << nunca;
+    QTest::addRow("pupil without sessions")
+        << QByteArray("/prac/resultado.php?USUARIO=nadie") << 200
+        << QStringList{"Todavía no hay sesiones"} << QStringList{"<svg"};
+    QTest::addRow("pupil's page without a pupil") << QByteArray("/prac/resultado.php") << 400 << QStringList{} << nunca;
+    QTest::addRow("table of positions: by school and course, best then latest, codes only")
+        << QByteArray("/portal/tabla-de-posiciones/") << 200
+        << QStringList{"<h2>Peña &lt;b&gt;Blanca&lt;/b&gt; — 5B</h2>", "<h2>Andes — 6&#39;A</h2>",
+                       "<td class=\"n\">1</td><td>" + codigo_ana
+                           + "</td><td class=\"n\">9,00</td><td class=\"n\">5,00</td><td class=\"n\">6</td>",
+                       "<td class=\"n\">2</td><td>" + codigo_luis + "</td><td class=\"n\">8,00</td>",
+                       "<td class=\"n\">3</td><td>" + codigo_eva + "</td><td class=\"n\">7,00</td>"}
+        << nunca;
+    QTest::addRow("the table without its slash goes to it")
+        << QByteArray("/portal/tabla-de-posiciones") << 303 << QStringList{} << nunca;
+    QTest::addRow("teacher's view asks for a sign-in")
+        << QByteArray("/docente/") << 200
+        << QStringList{"<form method=\"post\" action=\"/docente/entrar?idioma=ES\"", "type=\"password\""}
+        << QStringList{"ana.perez", "Peña"};
+    QTest::addRow("the export asks for a sign-in too")
+        << QByteArray("/docente/exportar.csv?COLEGIO=Andes&CURSO=6%27A") << 303 << QStringList{} << QStringList{"Andes"};
+    QTest::addRow("health") << QByteArray("/salud") << 204 << QStringList{} << QStringList{};
+    QTest::addRow("unknown page") << QByteArray("/admin.php") << 404 << QStringList{"No existe esta página"} << nunca;
+}
+
+void TstPaginas::paginas()
+{
+    QFETCH(QByteArray, ruta);
+    QFETCH(int, estado);
+    QFETCH(QStringList, contiene);
+    QFETCH(QStringList, no_contiene);
+
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    llenar(s);
+    const RespuestaPrueba r = pedir(s.puerto(), "GET", ruta);
+    QCOMPARE(r.estado, estado);
+    for (const QString &texto : contiene)
+        QVERIFY2(r.texto().contains(texto), qPrintable(texto));
+    for (const QString &texto : no_contiene)
+        QVERIFY2(!r.texto().contains(texto), qPrintable(texto));
+    if (r.cabeceras.value("content-type").startsWith("text/html"))
+        QVERIFY(r.cabeceras.value("content-security-policy").contains("default-src 'none'"));
+}
+
+void TstPaginas::idioma_data()
+{
+    QTest::addColumn<QByteArray>("consulta");
+    QTest::addColumn<QByteArray>("accept_language");
+    QTest::addColumn<QString>("titulo");
+
+    QTest::addRow("Spanish by default") << QByteArray() << QByteArray() << "Tabla de posiciones";
+    QTest::addRow("English asked in the address") << QByteArray("?idioma=EN") << QByteArray() << "Table of positions";
+    QTest::addRow("the address wins over the browser")
+        << QByteArray("?idioma=ES") << QByteArray("en-GB,en;q=0.9") << "Tabla de posiciones";
+    QTest::addRow("a browser preferring English")
+        << QByteArray() << QByteArray("en-US,en;q=0.9,es;q=0.8") << "Table of positions";
+    QTest::addRow("a browser preferring Spanish over English")
+        << QByteArray() << QByteArray("fr,es;q=0.9,en;q=0.5") << "Tabla de posiciones";
+    QTest::addRow("a browser with neither") << QByteArray() << QByteArray("de-DE") << "Tabla de posiciones";
+}
+
+void TstPaginas::idioma()
+{
+    QFETCH(QByteArray, consulta);
+    QFETCH(QByteArray, accept_language);
+    QFETCH(QString, titulo);
+
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    llenar(s);
+    QList<QByteArray> extra;
+    if (!accept_language.isEmpty())
+        extra << "Accept-Language: " + accept_language;
+    const RespuestaPrueba r = pedir(s.puerto(), "GET", "/portal/tabla-de-posiciones/" + consulta, extra);
+    QVERIFY(r.texto().contains("<h1>" + titulo + "</h1>"));
+    // Scores follow the language's decimal separator.
+    QVERIFY(r.texto().contains(titulo.startsWith('T') && titulo.contains("positions") ? ">9.00<" : ">9,00<"));
+}
+
+void TstPaginas::entrada_de_docente_data()
+{
+    QTest::addColumn<QByteArray>("origen");
+    QTest::addColumn<QByteArray>("formulario");
+    QTest::addColumn<int>("estado");
+
+    QTest::addRow("from the service's own form") << QByteArray("Origin: http://127.0.0.1:{puerto}")
+                                                 << QByteArray("nombre=marta&contrasena=clave-de-prueba") << 303;
+    QTest::addRow("with only a Referer of the service")
+        << QByteArray("Referer: http://127.0.0.1:{puerto}/docente/")
+        << QByteArray("nombre=marta&contrasena=clave-de-prueba") << 303;
+    QTest::addRow("a wrong password") << QByteArray("Origin: http://127.0.0.1:{puerto}")
+                                      << QByteArray("nombre=marta&contrasena=clave") << 401;
+    QTest::addRow("an unknown teacher") << QByteArray("Origin: http://127.0.0.1:{puerto}")
+                                        << QByteArray("nombre=pepe&contrasena=clave-de-prueba") << 401;
+    QTest::addRow("posted from another site") << QByteArray("Origin: http://malo.example")
+                                              << QByteArray("nombre=marta&contrasena=clave-de-prueba") << 403;
+    QTest::addRow("posted with no origin at all")
+        << QByteArray() << QByteArray("nombre=marta&contrasena=clave-de-prueba") << 403;
+}
+
+void TstPaginas::entrada_de_docente()
+{
+    QFETCH(QByteArray, origen);
+    QFETCH(QByteArray, formulario);
+    QFETCH(int, estado);
+
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    s.almacen().guardar_docente({"marta", ""}, hash_contrasena("clave-de-prueba"));
+    QList<QByteArray> extra;
+    if (!origen.isEmpty())
+        extra << QByteArray(origen).replace("{puerto}", QByteArray::number(s.puerto()));
+    const RespuestaPrueba r = pedir(s.puerto(), "POST", "/docente/entrar", extra, formulario);
+    QCOMPARE(r.estado, estado);
+    const QByteArray cookie = r.cabeceras.value("set-cookie");
+    QCOMPARE(!cookie.isEmpty(), estado == 303);
+    if (estado != 303)
+        return;
+    QVERIFY(cookie.startsWith("cifrabel_docente="));
+    QVERIFY(cookie.contains("; HttpOnly"));
+    QVERIFY(cookie.contains("; SameSite=Strict"));
+    QCOMPARE(r.cabeceras.value("location"), QByteArray("/docente/?idioma=ES"));
+
+    // Signed in, then out: the same cookie opens nothing any more.
+    const QByteArray linea = "Cookie: " + cookie.left(cookie.indexOf(';'));
+    QVERIFY(pedir(s.puerto(), "GET", "/docente/", {linea}).texto().contains("Docente: marta."));
+    QCOMPARE(pedir(s.puerto(), "POST", "/docente/salir",
+                   {linea, "Origin: http://127.0.0.1:" + QByteArray::number(s.puerto())}, "x=1").estado, 303);
+    QVERIFY(pedir(s.puerto(), "GET", "/docente/", {linea}).texto().contains("type=\"password\""));
+}
+
+void TstPaginas::vista_del_docente()
+{
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    llenar(s);
+    const QByteArray cookie = entrar(s);
+    const QString lista = pedir(s.puerto(), "GET", "/docente/?idioma=EN", {cookie}).texto();
+    QVERIFY(lista.contains("<a href=\"/docente/?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&amp;CURSO=5B&amp;idioma=EN\">"
+                           "Peña &lt;b&gt;Blanca&lt;/b&gt; — 5B</a>"));
+
+    const QString curso = pedir(s.puerto(), "GET", "/docente/?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&CURSO=5B&idioma=EN",
+                                {cookie}).texto();
+    const auto seccion = [&](const QString &titulo) {
+        const qsizetype desde = curso.indexOf("<h3>" + titulo + "</h3>");
+        const qsizetype hasta = curso.indexOf("<h3>", desde + 4);
+        return desde < 0 ? QString() : curso.mid(desde, hasta < 0 ? -1 : hasta - desde);
+    };
+    // This week: Ana (three sessions, 50 %) and Eva; Luis only last week.
+    const QString semana = seccion("Who practised this week").section("</table>", 0, 0);
+    QVERIFY(semana.contains("<td>ana.perez@colegio.edu</td><td>" + codigo_ana + "</td><td class=\"n\">3</td>"
+                            "<td class=\"n\">50.0%</td>"));
+    QVERIFY(semana.contains("&lt;script&gt;alert(1)&lt;/script&gt;@x.org"));
+    QVERIFY(!semana.contains("luis.gomez"));
+    QVERIFY(curso.contains("Did not practise this week: luis.gomez@colegio.edu."));
+    // Spanish: Ana 42 of 60 and Luis 8 of 10, 50 of 70; English: Eva 7 of 10.
+    const QString por_idioma = seccion("Precision per language");
+    QVERIFY(por_idioma.contains("<tr><td>Spanish</td><td class=\"n\">50</td><td class=\"n\">20</td><td class=\"n\">71.4%</td></tr>"));
+    QVERIFY(por_idioma.contains("<tr><td>English</td><td class=\"n\">7</td><td class=\"n\">3</td><td class=\"n\">70.0%</td></tr>"));
+    const QString baja = seccion("Pupils whose precision fell");
+    QVERIFY(baja.contains("<tr><td>ana.perez@colegio.edu</td><td class=\"n\">90.0%</td><td class=\"n\">50.0%</td></tr>"));
+    QVERIFY(!baja.contains("luis"));
+    QVERIFY(curso.contains("/docente/exportar.csv?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&amp;CURSO=5B&amp;idioma=EN\">Exportar CSV</a>"));
+    QVERIFY(!curso.contains("<script>"));
+    QVERIFY(!curso.contains("<b>Blanca"));
+
+    // A teacher of one school sees only that school.
+    const QByteArray de_andes = entrar(s, "Andes");
+    const QString solo_andes = pedir(s.puerto(), "GET", "/docente/", {de_andes}).texto();
+    QVERIFY(solo_andes.contains("Andes — 6&#39;A"));
+    QVERIFY(!solo_andes.contains("Blanca"));
+    QCOMPARE(pedir(s.puerto(), "GET", "/docente/?COLEGIO=Andes&CURSO=6%27A", {de_andes}).estado, 200);
+    QCOMPARE(pedir(s.puerto(), "GET", "/docente/?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&CURSO=5B", {de_andes}).estado,
+             403);
+}
+
+void TstPaginas::exportar_csv()
+{
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    llenar(s);
+    subir(s, consulta_subida("%3DHYPERLINK(%22http%3A%2F%2Fx%22)", "Andes", "6%27A").replace("COMENTARIO=Bien", "COMENTARIO=uno%2C%20%22dos%22"),
+          m_lunes + 60000);
+    const QByteArray cookie = entrar(s, "Andes");
+    const RespuestaPrueba r = pedir(s.puerto(), "GET", "/docente/exportar.csv?COLEGIO=Andes&CURSO=6%27A", {cookie});
+    QCOMPARE(r.estado, 200);
+    QVERIFY(r.cabeceras.value("content-type").startsWith("text/csv; charset=utf-8"));
+    QVERIFY(r.cabeceras.value("content-disposition").startsWith("attachment"));
+    QVERIFY(r.cuerpo.startsWith("\xEF\xBB\xBF" "Fecha,Usuario,Código de usuario,Idioma,Correctas,Erradas,"));
+    const QList<QByteArray> lineas = r.cuerpo.mid(3).split('\n');
+    QCOMPARE(lineas.size(), 4);  // header, two sessions, the empty piece after the last CRLF
+    for (const QByteArray &linea : lineas.first(3))
+        QVERIFY(linea.endsWith('\r'));
+    const QString hora = QDateTime::fromMSecsSinceEpoch(m_lunes).toString("yyyy-MM-dd HH:mm");
+    QCOMPARE(QString::fromUtf8(lineas[1]), hora + ",otro,otro,ES,1,1,50.0,1.00,0.50,Andes,6'A,Bien\r");
+    // A formula is shown, not run; commas and quotes are quoted and doubled.
+    QCOMPARE(QString::fromUtf8(lineas[2]),
+             QDateTime::fromMSecsSinceEpoch(m_lunes + 60000).toString("yyyy-MM-dd HH:mm")
+                 + ",\"'=HYPERLINK(\"\"http://x\"\")\",\"'" + codigo_usuario("=HYPERLINK(\"http://x\")").replace("\"", "\"\"")
+                 + "\",ES,4,1,80.0,3.00,0.50,Andes,6'A,\"uno, \"\"dos\"\"\"\r");
+    // The teacher of Andes exports nothing of another school.
+    QCOMPARE(pedir(s.puerto(), "GET", "/docente/exportar.csv?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&CURSO=5B",
+                   {cookie}).estado, 403);
+}
+
+void TstPaginas::registro_sin_consultas()
+{
+    // The log goes to standard error: catch it in a file for the test.
+    QTemporaryFile archivo;
+    QVERIFY(archivo.open());
+    std::fflush(stderr);
+    const int antes = dup(STDERR_FILENO);
+    dup2(archivo.handle(), STDERR_FILENO);
+    {
+        OpcionesServidor o = ServicioPrueba::sin_registro();
+        o.registro = true;
+        ServicioPrueba s(o);
+        QVERIFY(s.iniciado());
+        pedir(s.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida("ana.perez%40colegio.edu"));
+        pedir(s.puerto(), "GET", "/prac/resultado.php?USUARIO=ana.perez%40colegio.edu");
+        pedir(s.puerto(), "GET", "/no%0Aexiste%1B[31m");
+    }
+    std::fflush(stderr);
+    dup2(antes, STDERR_FILENO);
+    close(antes);
+    // The file shares its offset with the descriptor the log wrote through.
+    QVERIFY(archivo.seek(0));
+    const QString registro = QString::fromUtf8(archivo.readAll());
+    const QStringList lineas = registro.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lineas.size(), 3);
+    static const QRegularExpression forma(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ 127\.0\.0\.1 GET (\S+) (\d{3}) [\d.]+ms$)");
+    QStringList rutas;
+    for (const QString &linea : lineas) {
+        const auto m = forma.match(linea);
+        QVERIFY2(m.hasMatch(), qPrintable(linea));
+        rutas << m.captured(1) + ' ' + m.captured(2);
+    }
+    QCOMPARE(rutas, (QStringList{"/prac/insertar_prueba.php 200", "/prac/resultado.php 200",
+                                 "/no%0Aexiste%1B[31m 404"}));
+    QVERIFY(!registro.contains("ana"));
+}
+
+QTEST_GUILESS_MAIN(TstPaginas)
+#include "tst_paginas.moc"

@@ -1,0 +1,190 @@
+// cifrabel-servicio: the school's results service. It receives the uploads
+// of the Cifrabel windows and serves the pupils' pages, the table of
+// positions and the teachers' view.
+
+#include "service/almacen.h"
+#include "service/credenciales.h"
+#include "service/servidor_http.h"
+#include "service/sitio.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThread>
+
+#include <csignal>
+#include <malloc.h>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// The password from standard input, one line, without echo on a terminal.
+QByteArray leer_contrasena()
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios antes{};
+    if (terminal) {
+        std::fputs("Password: ", stderr);
+        tcgetattr(STDIN_FILENO, &antes);
+        termios sin_eco = antes;
+        sin_eco.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &sin_eco);
+    }
+    std::string linea;
+    std::getline(std::cin, linea);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &antes);
+        std::fputs("\n", stderr);
+    }
+    return QByteArray::fromStdString(linea);
+}
+
+int fallar(const QString &texto)
+{
+    std::fprintf(stderr, "cifrabel-servicio: %s\n", qPrintable(texto));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Uploads are read on the server's threads and freed on the writer's;
+    // with glibc's default of one heap per thread that leaves memory
+    // scattered over many heaps, growing for hours. Two heaps keep it flat.
+    mallopt(M_ARENA_MAX, 2);
+
+    // SIGTERM and SIGINT are waited for below; blocked before any thread
+    // starts, so that every server thread inherits the mask.
+    sigset_t senales;
+    sigemptyset(&senales);
+    sigaddset(&senales, SIGTERM);
+    sigaddset(&senales, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &senales, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cifrabel-servicio"));
+
+    QCommandLineParser opciones;
+    opciones.setApplicationDescription(QStringLiteral("The school's Cifrabel results service."));
+    opciones.addHelpOption();
+    const QCommandLineOption escuchar(QStringLiteral("escuchar"), QStringLiteral("Address and port to listen on."),
+                                      QStringLiteral("HOST:PORT"), QStringLiteral("127.0.0.1:8080"));
+    const QCommandLineOption datos(QStringLiteral("datos"), QStringLiteral("Folder of the SQLite store."),
+                                   QStringLiteral("DIR"),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption postgres(QStringLiteral("postgres"),
+                                      QStringLiteral("Use this PostgreSQL database instead (libpq connection string)."),
+                                      QStringLiteral("CONNINFO"));
+    const QCommandLineOption subidas_desde(QStringLiteral("subidas-desde"),
+                                           QStringLiteral("Take uploads only from this network (repeatable)."),
+                                           QStringLiteral("NET/BITS"));
+    const QCommandLineOption hilos(QStringLiteral("hilos"), QStringLiteral("Server threads."), QStringLiteral("N"),
+                                   QString::number(std::max(4, 2 * QThread::idealThreadCount())));
+    const QCommandLineOption por_cliente(QStringLiteral("por-cliente"),
+                                         QStringLiteral("Open connections allowed from one address."),
+                                         QStringLiteral("N"), QStringLiteral("64"));
+    const QCommandLineOption escuchar_tls(QStringLiteral("escuchar-tls"),
+                                          QStringLiteral("Also serve HTTPS here; the teachers' pages are then HTTPS only."),
+                                          QStringLiteral("HOST:PORT"));
+    const QCommandLineOption certificado(QStringLiteral("certificado"),
+                                         QStringLiteral("With --escuchar-tls: the PEM certificate chain."),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption clave(QStringLiteral("clave"),
+                                   QStringLiteral("With --escuchar-tls: the PEM private key."), QStringLiteral("FILE"));
+    const QCommandLineOption sin_registro(QStringLiteral("sin-registro"), QStringLiteral("Log no requests."));
+    const QCommandLineOption nuevo_docente(QStringLiteral("nuevo-docente"),
+                                           QStringLiteral("Create (or give a new password to) a teacher's account; "
+                                                          "the password is read from standard input."),
+                                           QStringLiteral("NAME"));
+    const QCommandLineOption colegio(QStringLiteral("colegio"),
+                                     QStringLiteral("With --nuevo-docente: the one school the teacher sees."),
+                                     QStringLiteral("SCHOOL"));
+    opciones.addOptions({escuchar, escuchar_tls, certificado, clave, datos, postgres, subidas_desde, hilos, por_cliente,
+                         sin_registro, nuevo_docente, colegio});
+    opciones.process(app);
+
+    try {
+        Almacen almacen = opciones.isSet(postgres) ? Almacen::postgres(opciones.value(postgres))
+                                                   : Almacen::sqlite(opciones.value(datos));
+        almacen.abrir();
+
+        if (opciones.isSet(nuevo_docente)) {
+            const QString nombre = opciones.value(nuevo_docente).trimmed();
+            const QByteArray contrasena = leer_contrasena();
+            if (nombre.isEmpty() || contrasena.size() < 8)
+                return fallar(QStringLiteral("a teacher needs a name and a password of at least 8 characters"));
+            almacen.guardar_docente({nombre, opciones.value(colegio)}, hash_contrasena(contrasena));
+            std::fprintf(stderr, "cifrabel-servicio: teacher %s saved\n", qPrintable(nombre));
+            return 0;
+        }
+
+        OpcionesServidor o;
+        if (!leer_escucha(opciones.value(escuchar), o.direccion, o.puerto))
+            return fallar(QStringLiteral("--escuchar wants HOST:PORT"));
+        bool ok_hilos = false;
+        bool ok_cliente = false;
+        o.hilos = opciones.value(hilos).toInt(&ok_hilos);
+        o.por_cliente = opciones.value(por_cliente).toInt(&ok_cliente);
+        if (!ok_hilos || o.hilos < 1 || !ok_cliente || o.por_cliente < 1)
+            return fallar(QStringLiteral("--hilos and --por-cliente want a positive number"));
+        o.registro = !opciones.isSet(sin_registro);
+
+        Sitio sitio(almacen);
+        QList<QPair<QHostAddress, int>> redes;
+        for (const QString &texto : opciones.values(subidas_desde)) {
+            QPair<QHostAddress, int> red;
+            if (!leer_red(texto, red))
+                return fallar(QStringLiteral("--subidas-desde wants a network such as 10.0.0.0/8"));
+            redes << red;
+        }
+        sitio.fijar_redes_subida(redes);
+
+        std::unique_ptr<ServidorHttp> servidor_tls;
+        if (opciones.isSet(escuchar_tls)) {
+            OpcionesServidor t = o;
+            QFile pem_certificado(opciones.value(certificado));
+            QFile pem_clave(opciones.value(clave));
+            if (!leer_escucha(opciones.value(escuchar_tls), t.direccion, t.puerto))
+                return fallar(QStringLiteral("--escuchar-tls wants HOST:PORT"));
+            if (!pem_certificado.open(QIODevice::ReadOnly) || !pem_clave.open(QIODevice::ReadOnly))
+                return fallar(QStringLiteral("--escuchar-tls needs readable --certificado and --clave files"));
+            t.certificado = pem_certificado.readAll();
+            t.clave = pem_clave.readAll();
+            servidor_tls = std::make_unique<ServidorHttp>(sitio, t);
+            QString error;
+            if (!servidor_tls->iniciar(&error))
+                return fallar(error + QStringLiteral(" (HTTPS: is the certificate and key a matching PEM pair?)"));
+            sitio.fijar_puerto_https(servidor_tls->puerto());
+            std::fprintf(stderr, "cifrabel-servicio: HTTPS on %s:%u\n", qPrintable(t.direccion.toString()),
+                         unsigned(servidor_tls->puerto()));
+        }
+
+        ServidorHttp servidor(sitio, o);
+        QString error;
+        if (!servidor.iniciar(&error))
+            return fallar(error);
+        std::fprintf(stderr, "cifrabel-servicio: listening on %s:%u, storing in %s\n",
+                     qPrintable(o.direccion.toString()), unsigned(servidor.puerto()), qPrintable(almacen.motor()));
+
+        int senal = 0;
+        sigwait(&senales, &senal);
+        std::fprintf(stderr, "cifrabel-servicio: stopping\n");
+        servidor.detener();
+        if (servidor_tls)
+            servidor_tls->detener();
+        return 0;
+    } catch (const std::exception &e) {
+        return fallar(QString::fromUtf8(e.what()));
+    }
+}
