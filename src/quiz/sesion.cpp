@@ -126,6 +126,7 @@ void Sesion::reanudar()
 
 void Sesion::practicar(const QString &correo_contacto)
 {
+    emit empezada(false);
     m_correo_contacto = correo_contacto;
     m_jugando = false;
     motor().economia().escala_posicion = escala_practica;
@@ -140,6 +141,7 @@ void Sesion::practicar(const QString &correo_contacto)
 
 void Sesion::jugar(const QString &correo_contacto)
 {
+    emit empezada(true);
     m_correo_contacto = correo_contacto;
     m_tiempo_total = 0;
     m_marca_tiempo = ahora();
