@@ -8,6 +8,7 @@
 #include "quiz/sesion.h"
 #include "report/enlaces.h"
 #include "shell/accesibilidad.h"
+#include "shell/seguimiento_alumno.h"
 #include "shell/textos_interfaz.h"
 #include "shell/version.h"
 #include "ui_fnal.h"
@@ -288,6 +289,7 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
         }
     }
     m_ui->lversion->setText(texto_version(idioma));
+    m_seguimiento->fijar_idioma(idioma);
     escribir_textos_accesibles(idioma);
     ajustar_etiquetas(this);
 }

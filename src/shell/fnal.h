@@ -12,6 +12,7 @@ struct DatosReporte;
 struct EntradaLista;
 struct RespuestaJuzgada;
 class Sesion;
+class SeguimientoAlumno;
 class TFjuego;
 struct TextosJuego;
 
@@ -140,6 +141,7 @@ private:
     void mostrar_panel(const TextosJuego &textos);
 
     Sesion *m_sesion = nullptr;
+    SeguimientoAlumno *m_seguimiento = nullptr;
     // Whether the Enter being released was pressed in eProd, once a session
     // has started (see eventFilter()).
     bool m_enter_pulsado = false;

@@ -4,6 +4,7 @@
 #include "core/dialogos.h"
 #include "quiz/sesion.h"
 #include "shell/clave_usuario.h"
+#include "shell/seguimiento_alumno.h"
 #include "shell/registro_perfil.h"
 #include "ui_fnal.h"
 
@@ -62,6 +63,7 @@ void TFnal::conectar_sesion()
     connect(m_sesion, &Sesion::lista_vaciada, m_ui->clbacertados, &QListWidget::clear);
     connect(m_sesion, &Sesion::panel_cambiado, this, &TFnal::mostrar_panel);
     connect(m_sesion, &Sesion::tiempo_cambiado, m_ui->ttr, &QLabel::setText);
+    m_seguimiento = new SeguimientoAlumno(*m_sesion, *m_ui, this);
 }
 
 void TFnal::mostrar_numero(int indice, const QString &palabras)

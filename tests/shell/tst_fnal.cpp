@@ -223,6 +223,7 @@ void TstFnal::pestanas()
                                  QStringLiteral("tsConfig:Configurar"),
                                  QStringLiteral("tsInfo:Info"),
                                  QStringLiteral("tsHistoria:Historia"),
+                                 QStringLiteral("tsProgreso:Progreso"),
                                  QStringLiteral("current TsPractica")}));
 }
 
@@ -549,7 +550,7 @@ void TstFnal::idioma_no_cambia_nada_mas()
         QStringLiteral("ldocente"), QStringLiteral("lrepresentante"),
         QStringLiteral("lpCorrectas"), QStringLiteral("lpErradas"), QStringLiteral("lPrecision"),
         QStringLiteral("ltPromedio"), QStringLiteral("lnc"), QStringLiteral("lan"),
-        QStringLiteral("lversion"),
+        QStringLiteral("lversion"), QStringLiteral("tsProgreso"), QStringLiteral("cbExplicarErrores"),
     };
     const auto resto = [&] {
         QStringList estado;

@@ -1,0 +1,51 @@
+#include "shell/pestana_progreso.h"
+
+#include "core/dialogos.h"
+#include "quiz/panel_progreso.h"
+#include "shell/registro_historial.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+PestanaProgreso::PestanaProgreso(QTabWidget *pestanas, QWidget *pagina,
+                                 RegistroHistorial &registro, std::function<QString()> alumno)
+    : QObject(pagina)
+    , m_pestanas(pestanas)
+    , m_pagina(pagina)
+    , m_registro(registro)
+    , m_alumno(std::move(alumno))
+{
+    connect(m_pestanas, &QTabWidget::currentChanged, this,
+            [this] { proteger(m_pagina->window(), [this] { pestana_mostrada(); }); });
+    connect(&m_registro, &RegistroHistorial::sesion_cerrada, this, &PestanaProgreso::desactualizar);
+}
+
+void PestanaProgreso::fijar_idioma(numwords::Idioma idioma)
+{
+    m_idioma = idioma;
+    if (m_panel)
+        m_panel->fijar_idioma(idioma);
+}
+
+void PestanaProgreso::desactualizar()
+{
+    m_desactualizada = true;
+    pestana_mostrada();
+}
+
+void PestanaProgreso::pestana_mostrada()
+{
+    if (m_pestanas->currentWidget() != m_pagina || !m_desactualizada)
+        return;
+    if (!m_panel) {
+        m_panel = new PanelProgreso(m_registro.historial(), m_pagina);
+        m_panel->setObjectName(QStringLiteral("panelProgreso"));
+        auto *distribucion = new QVBoxLayout(m_pagina);
+        distribucion->setContentsMargins(0, 0, 0, 0);
+        distribucion->addWidget(m_panel);
+        m_panel->show();
+        m_panel->fijar_idioma(m_idioma);
+    }
+    m_desactualizada = false;
+    m_panel->fijar_alumno(m_alumno());
+}
