@@ -5,6 +5,7 @@
 #include "quiz/tipo_error.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 
 ExplicacionErrores::ExplicacionErrores(Sesion &sesion, QLabel *panel, QCheckBox *casilla)
@@ -60,5 +61,24 @@ void ExplicacionErrores::escribir()
     // The panel has no accessible name of its own, so a screen reader reads
     // its text, and Qt tells assistive technology each time it changes.
     m_panel->setText(texto);
+    caber(texto);
     m_panel->setVisible(!texto.isEmpty());
+}
+
+// A long explanation (many groups, or words typed for figures) shrinks half
+// a point at a time until it fits the panel; a short one keeps the design font.
+void ExplicacionErrores::caber(const QString &texto)
+{
+    if (!m_fuente_diseno)
+        m_fuente_diseno = m_panel->font();
+    QFont fuente = *m_fuente_diseno;
+    const QRect sitio = m_panel->contentsRect();
+    const auto cabe = [&] {
+        const QRect ocupa = QFontMetrics(fuente).boundingRect(
+            QRect(0, 0, sitio.width(), 100000), Qt::TextWordWrap, texto);
+        return ocupa.width() <= sitio.width() && ocupa.height() <= sitio.height();
+    };
+    while (!cabe() && fuente.pointSizeF() > 6)
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    m_panel->setFont(fuente);
 }

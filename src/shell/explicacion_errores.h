@@ -3,6 +3,7 @@
 #include "numwords/numero_a_letras.h"
 #include "quiz/sesion.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <optional>
@@ -31,10 +32,12 @@ private:
     void mostrar_juicio(const RespuestaJuzgada &respuesta);
     void cbExplicarErroresClick(bool marcada);
     void escribir();
+    void caber(const QString &texto);
 
     QLabel *m_panel;
     QCheckBox *m_casilla;
     numwords::Idioma m_idioma = numwords::Idioma::ES;
     // The wrong answer explained, kept to be written in the other language.
     std::optional<RespuestaJuzgada> m_explicada;
+    std::optional<QFont> m_fuente_diseno;
 };
