@@ -1,11 +1,33 @@
 #include "shell/pestana_progreso.h"
 
 #include "core/dialogos.h"
-#include "quiz/panel_progreso.h"
+#include "core/modulos.h"
+#include "shell/modulo_progreso.h"
 #include "shell/registro_historial.h"
 
+#include <QLibrary>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+// The panel module's entry point, loaded once and kept for the run.
+CrearPanelProgreso crear_panel()
+{
+    static const CrearPanelProgreso crear = [] {
+        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_PROGRESO));
+        const auto encontrada
+            = reinterpret_cast<CrearPanelProgreso>(modulo.resolve(nombre_crear_panel_progreso));
+        if (!encontrada)
+            throw std::runtime_error(modulo.errorString().toStdString());
+        return encontrada;
+    }();
+    return crear;
+}
+
+} // namespace
 
 PestanaProgreso::PestanaProgreso(QTabWidget *pestanas, QWidget *pagina,
                                  RegistroHistorial &registro, std::function<QString()> alumno)
@@ -33,12 +55,21 @@ void PestanaProgreso::desactualizar()
     pestana_mostrada();
 }
 
+void PestanaProgreso::fijar_elector_archivo(VistaProgreso::ElectorArchivo elector)
+{
+    m_elector = std::move(elector);
+    if (m_panel)
+        m_panel->fijar_elector_archivo(m_elector);
+}
+
 void PestanaProgreso::pestana_mostrada()
 {
     if (m_pestanas->currentWidget() != m_pagina || !m_desactualizada)
         return;
     if (!m_panel) {
-        m_panel = new PanelProgreso(m_registro.historial(), m_pagina);
+        m_panel = crear_panel()(m_registro.historial(), m_pagina,
+                                [](QWidget *padre, const QString &texto) { mostrar_mensaje(padre, texto); });
+        m_panel->fijar_elector_archivo(m_elector);
         m_panel->setObjectName(QStringLiteral("panelProgreso"));
         auto *distribucion = new QVBoxLayout(m_pagina);
         distribucion->setContentsMargins(0, 0, 0, 0);

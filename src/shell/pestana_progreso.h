@@ -1,20 +1,20 @@
 #pragma once
 
 #include "numwords/numero_a_letras.h"
+#include "quiz/vista_progreso.h"
 
 #include <QObject>
 
 #include <functional>
 
-class PanelProgreso;
 class QTabWidget;
 class QWidget;
 class RegistroHistorial;
 
 // The "Progreso" tab of the main window: the progress panel of the pupil
 // named in the profile. The panel, and the history under it, are made the
-// first time the tab is shown, so start-up neither reads the database nor
-// builds the chart. It reads the history again when it is shown after a
+// first time the tab is shown, the panel from its module (Qt Charts), so
+// start-up neither loads the chart nor reads the database. It reads the history again when it is shown after a
 // session ended or the pupil changed, and follows the language switch.
 class PestanaProgreso : public QObject
 {
@@ -28,6 +28,8 @@ public:
     // The history or the pupil changed: read again now if the tab is shown,
     // or when it is next shown.
     void desactualizar();
+    // Where the panel asks to save its CSV (tests); the file dialog without one.
+    void fijar_elector_archivo(VistaProgreso::ElectorArchivo elector);
 
 private:
     void pestana_mostrada();
@@ -37,6 +39,7 @@ private:
     RegistroHistorial &m_registro;
     std::function<QString()> m_alumno;
     numwords::Idioma m_idioma = numwords::Idioma::ES;
-    PanelProgreso *m_panel = nullptr;
+    VistaProgreso *m_panel = nullptr;
+    VistaProgreso::ElectorArchivo m_elector;
     bool m_desactualizada = true;
 };

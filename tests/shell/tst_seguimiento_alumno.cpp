@@ -5,10 +5,10 @@
 #include "game/tfjuego.h"
 #include "numwords/numero_a_letras.h"
 #include "quiz/historial.h"
-#include "quiz/panel_progreso.h"
 #include "quiz/sesion.h"
 #include "shell/archivo_perfil.h"
 #include "shell/fnal.h"
+#include "shell/pestana_progreso.h"
 
 #include "../quiz/palabras_prueba.h"
 
@@ -270,7 +270,7 @@ void TstSeguimientoAlumno::la_pestana_sigue_sesion_alumno_e_idioma()
     const int indice = pestanas->indexOf(control<QWidget>("tsProgreso"));
     QCOMPARE(indice, pestanas->count() - 1);
     // Nothing of the history is read before the tab is first shown.
-    QVERIFY(!m_fnal->findChild<PanelProgreso *>());
+    QVERIFY(!m_fnal->findChild<QWidget *>(QStringLiteral("panelProgreso")));
     QVERIFY(!QFile::exists(ruta_historial()));
 
     ver_pestana("tsProgreso");
@@ -315,10 +315,10 @@ void TstSeguimientoAlumno::exportar_desde_la_pestana()
     practicar();
     responder(QStringLiteral("111"));
     m_fnal->btDescansarClick();
-    ver_pestana("tsProgreso");
     const QString ruta = QDir(carpeta_datos()).filePath(QStringLiteral("ana.csv"));
-    m_fnal->findChild<PanelProgreso *>()->fijar_elector_archivo(
+    m_fnal->findChild<PestanaProgreso *>()->fijar_elector_archivo(
         [&](QWidget *, const QString &, const QString &) { return ruta; });
+    ver_pestana("tsProgreso");
     QTest::mouseClick(control<QPushButton>("btExportar"), Qt::LeftButton);
     QFile archivo(ruta);
     QVERIFY(archivo.open(QIODevice::ReadOnly));
