@@ -22,7 +22,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTest>
 
@@ -45,6 +47,7 @@ private slots:
     void cada_respuesta_juzgada_es_una_fila_data();
     void cada_respuesta_juzgada_es_una_fila();
     void la_sesion_y_su_numero_pendiente();
+    void el_juego_se_guarda_como_juego();
     void una_base_rota_se_dice_una_vez_y_se_sigue();
     void la_pestana_sigue_sesion_alumno_e_idioma();
     void exportar_desde_la_pestana();
@@ -85,6 +88,8 @@ private:
     }
     // Every answer row of the history file, one line each.
     QStringList filas() const;
+    // The rows of a query on the history file, their fields joined by blanks.
+    QStringList consultar(const QString &sql) const;
 
     std::unique_ptr<TiempoManual> m_tiempo;
     std::unique_ptr<TFjuego> m_juego;
@@ -128,6 +133,26 @@ QStringList TstSeguimientoAlumno::filas() const
                                       .arg(codigo_tipo_error(tipo));
                         return true;
                     });
+    return lineas;
+}
+
+QStringList TstSeguimientoAlumno::consultar(const QString &sql) const
+{
+    QStringList lineas;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lector"));
+        db.setDatabaseName(ruta_historial());
+        QSqlQuery q(db);
+        if (!db.open() || !q.exec(sql))
+            lineas << QStringLiteral("cannot read: ") + q.lastError().text();
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.record().count(); ++i)
+                campos << q.value(i).toString();
+            lineas << campos.join(u' ');
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lector"));
     return lineas;
 }
 
@@ -224,27 +249,31 @@ void TstSeguimientoAlumno::la_sesion_y_su_numero_pendiente()
     m_fnal->btDescansarClick();
     QCOMPARE(filas().size(), 2);
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lector"));
-    db.setDatabaseName(ruta_historial());
-    QVERIFY(db.open());
-    {
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral(
-            "SELECT alumno, inicio, fin, modo, idioma, aciertos, errados, jugados FROM sesiones")));
-        QStringList sesiones;
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < 8; ++i)
-                campos << (i == 1 || i == 2 ? QDateTime::fromMSecsSinceEpoch(q.value(i).toLongLong())
-                                                  .toString(QStringLiteral("HH:mm:ss"))
-                                            : q.value(i).toString());
-            sesiones << campos.join(u' ');
-        }
-        QCOMPARE(sesiones, QStringList{"ana@example.org 10:00:00 10:00:04 practica ES 1 1 2"});
-    }
-    db.close();
-    db = {};
-    QSqlDatabase::removeDatabase(QStringLiteral("lector"));
+    QCOMPARE(consultar(QStringLiteral(
+                 "SELECT alumno, time(inicio / 1000, 'unixepoch', 'localtime'),"
+                 " time(fin / 1000, 'unixepoch', 'localtime'), modo, idioma, aciertos, errados,"
+                 " jugados FROM sesiones")),
+             QStringList{"ana@example.org 10:00:00 10:00:04 practica ES 1 1 2"});
+}
+
+// Play records its answers and its session as play, and Practice pressed
+// during it ends that session and starts another.
+void TstSeguimientoAlumno::el_juego_se_guarda_como_juego()
+{
+    m_fnal->btJugarClick();
+    siguiente_numero();
+    responder(QStringLiteral("1"));
+    siguiente_numero();
+    practicar();
+    responder(QStringLiteral("1111"));
+    m_fnal->btDescansarClick();
+    QStringList modos;
+    for (const QString &fila : filas())
+        modos << fila.section(u' ', 2, 2) + u' ' + fila.section(u' ', -3, -3);
+    QCOMPARE(modos, QStringList({"play wrong", "practice right"}));
+    QCOMPARE(consultar(QStringLiteral("SELECT modo, fin IS NOT NULL, aciertos, errados, jugados"
+                                      " FROM sesiones ORDER BY id")),
+             QStringList({"juego 1 0 1 1", "practica 1 1 0 1"}));
 }
 
 void TstSeguimientoAlumno::una_base_rota_se_dice_una_vez_y_se_sigue()
