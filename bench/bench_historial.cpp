@@ -26,17 +26,17 @@ struct Modelo {
     int orden;
     const char *esperada;
     const char *escrita;
-    Resultado resultado;
+    ResultadoRespuesta resultado;
 };
 constexpr Modelo modelos[] = {
-    {8, "45120", "45120", Resultado::Acierto},
-    {8, "450000", "450", Resultado::Error},
-    {10, "450123456789", "045123456789", Resultado::Error},
-    {11, "450000000000000", "450000000000", Resultado::Error},
-    {0, "8,000000000000000123", "8,000000000000123", Resultado::Error},
-    {7, "12,5", "12.5", Resultado::Error},
-    {13, "123456789012345678901", "123456789012345678901", Resultado::Acierto},
-    {9, "1000005", "", Resultado::Tarde},
+    {8, "45120", "45120", ResultadoRespuesta::acierto},
+    {8, "450000", "450", ResultadoRespuesta::error},
+    {10, "450123456789", "045123456789", ResultadoRespuesta::error},
+    {11, "450000000000000", "450000000000", ResultadoRespuesta::error},
+    {0, "8,000000000000000123", "8,000000000000123", ResultadoRespuesta::error},
+    {7, "12,5", "12.5", ResultadoRespuesta::error},
+    {13, "123456789012345678901", "123456789012345678901", ResultadoRespuesta::acierto},
+    {9, "1000005", "", ResultadoRespuesta::tarde},
 };
 
 RespuestaGuardada respuesta(std::mt19937 &azar, const QDateTime &momento)

@@ -55,6 +55,7 @@ const Secreto secretos[] = {
 
 const char clave_alto_contraste[] = "accesibilidad/alto_contraste";
 const char clave_tiempo_para_responder[] = "accesibilidad/tiempo_para_responder";
+const char clave_explicar_errores[] = "practica/explicar_errores";
 
 // The answer times as the settings file writes them.
 const std::pair<TiempoParaResponder, const char *> nombres_tiempo[] = {
@@ -166,6 +167,8 @@ Ajustes Ajustes::cargar()
     a.alto_contraste = s.value(QLatin1String(clave_alto_contraste), a.alto_contraste).toBool();
     a.tiempo_para_responder = tiempo_desde_texto(
         s.value(QLatin1String(clave_tiempo_para_responder)).toString(), a.tiempo_para_responder);
+    a.explicar_errores
+        = s.value(QLatin1String(clave_explicar_errores), a.explicar_errores).toBool();
     return a;
 }
 
@@ -184,6 +187,7 @@ void Ajustes::guardar() const
         s.setValue(QLatin1String(c.nombre), this->*c.campo);
     s.setValue(QLatin1String(clave_alto_contraste), alto_contraste);
     s.setValue(QLatin1String(clave_tiempo_para_responder), texto_de_tiempo(tiempo_para_responder));
+    s.setValue(QLatin1String(clave_explicar_errores), explicar_errores);
     s.sync();
     if (s.status() != QSettings::NoError)
         throw std::runtime_error(

@@ -50,6 +50,9 @@ struct Ajustes {
     bool alto_contraste = false;
     TiempoParaResponder tiempo_para_responder = TiempoParaResponder::normal;
 
+    // The panel on "Practicar" that explains a wrong answer.
+    bool explicar_errores = true;
+
     // Reads the settings file; missing values keep their defaults. The
     // passwords stay empty: reading them may wake the system keyring or ask
     // the user to unlock it, so only a place that needs one calls

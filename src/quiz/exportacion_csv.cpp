@@ -24,14 +24,14 @@ QStringList cabecera(Idioma idioma)
         .split(u'|');
 }
 
-QString texto_resultado(Resultado resultado, Idioma idioma)
+QString texto_resultado(ResultadoRespuesta resultado, Idioma idioma)
 {
     switch (resultado) {
-    case Resultado::Acierto:
+    case ResultadoRespuesta::acierto:
         return segun(idioma, "acierto", "right");
-    case Resultado::Error:
+    case ResultadoRespuesta::error:
         return segun(idioma, "error", "wrong");
-    case Resultado::Tarde:
+    case ResultadoRespuesta::tarde:
         return segun(idioma, "tarde", "late");
     }
     return {};

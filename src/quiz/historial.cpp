@@ -96,7 +96,7 @@ RespuestaGuardada respuesta_de(const QSqlQuery &q)
     r.palabras = q.value(5).toString();
     r.esperada = q.value(6).toString();
     r.escrita = q.value(7).toString();
-    r.resultado = Resultado(std::clamp(q.value(8).toInt(), 0, 2));
+    r.resultado = ResultadoRespuesta(std::clamp(q.value(8).toInt(), 0, 2));
     r.segundos = q.value(9).toDouble();
     return r;
 }
@@ -299,10 +299,10 @@ bool Historial::registrar(std::optional<qint64> sesion, const RespuestaGuardada 
 {
     if (!m_disponible)
         return false;
-    const TipoError tipo = r.resultado == Resultado::Acierto
+    const TipoError tipo = r.resultado == ResultadoRespuesta::acierto
                                ? TipoError::Ninguno
                                : clasificar_error(r.esperada, r.escrita,
-                                                  r.resultado == Resultado::Tarde, r.idioma);
+                                                  r.resultado == ResultadoRespuesta::tarde, r.idioma);
     QSqlQuery &q = *m_insertar;
     q.bindValue(0, sesion ? QVariant(*sesion) : QVariant());
     q.bindValue(1, r.alumno);
@@ -310,9 +310,11 @@ bool Historial::registrar(std::optional<qint64> sesion, const RespuestaGuardada 
     q.bindValue(3, texto_modo(r.modo));
     q.bindValue(4, texto_idioma(r.idioma));
     q.bindValue(5, r.orden);
-    q.bindValue(6, r.palabras);
-    q.bindValue(7, r.esperada);
-    q.bindValue(8, r.escrita);
+    // A null text would go in as NULL: an empty box is an empty text.
+    const auto texto = [](const QString &t) { return t.isNull() ? QStringLiteral("") : t; };
+    q.bindValue(6, texto(r.palabras));
+    q.bindValue(7, texto(r.esperada));
+    q.bindValue(8, texto(r.escrita));
     q.bindValue(9, int(r.resultado));
     q.bindValue(10, r.segundos);
     q.bindValue(11, codigo_tipo_error(tipo));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numwords/numero_a_letras.h"
+#include "quiz/resultado_respuesta.h"
 #include "quiz/tipo_error.h"
 
 #include <QDateTime>
@@ -19,7 +20,6 @@
 // and the first failure is kept for the window to show once.
 
 enum class ModoSesion { Practica, Juego };
-enum class Resultado { Acierto, Error, Tarde };
 
 // One judged answer as the history keeps it.
 struct RespuestaGuardada {
@@ -31,7 +31,7 @@ struct RespuestaGuardada {
     QString palabras;
     QString esperada;
     QString escrita; // what the box held, maybe empty
-    Resultado resultado = Resultado::Error;
+    ResultadoRespuesta resultado = ResultadoRespuesta::error;
     double segundos = 0;
 };
 

@@ -39,7 +39,7 @@ QString elegir_archivo_real(QWidget *padre, const QString &titulo, const QString
 } // namespace
 
 PanelProgreso::PanelProgreso(Historial &historial, QWidget *padre)
-    : QWidget(padre)
+    : VistaProgreso(padre)
     , m_historial(historial)
     , m_elector(elegir_archivo_real)
     , m_sin_respuestas(new QLabel(this))

@@ -2,10 +2,8 @@
 
 #include "numwords/numero_a_letras.h"
 #include "quiz/historial.h"
+#include "quiz/vista_progreso.h"
 
-#include <QWidget>
-
-#include <functional>
 
 class QChart;
 class QChartView;
@@ -23,23 +21,18 @@ class QValueAxis;
 // a screen reader can read, the most frequent kinds of error with an
 // example each, and the CSV export for the teacher. It shows what the
 // history holds and keeps nothing of its own but what it last read.
-class PanelProgreso : public QWidget
+class PanelProgreso : public VistaProgreso
 {
     Q_OBJECT
 
 public:
-    // Asks where to save the CSV; an empty text cancels. Tests replace it.
-    using ElectorArchivo
-        = std::function<QString(QWidget *padre, const QString &titulo, const QString &sugerido)>;
-
     explicit PanelProgreso(Historial &historial, QWidget *padre = nullptr);
 
-    void fijar_alumno(const QString &alumno);
-    // Writes every text in `idioma`, the figures included.
-    void fijar_idioma(numwords::Idioma idioma);
+    void fijar_alumno(const QString &alumno) override;
+    void fijar_idioma(numwords::Idioma idioma) override;
     // Reads the history again (at the end of a session).
     void refrescar();
-    void fijar_elector_archivo(ElectorArchivo elector);
+    void fijar_elector_archivo(ElectorArchivo elector) override;
 
 private:
     void cbOrdenChange();

@@ -132,6 +132,7 @@ void Sesion::reanudar()
 
 void Sesion::practicar(const QString &correo_contacto)
 {
+    emit empezada(false);
     m_correo_contacto = correo_contacto;
     m_jugando = false;
     motor().economia().escala_posicion = escala_practica;
@@ -146,6 +147,7 @@ void Sesion::practicar(const QString &correo_contacto)
 
 void Sesion::jugar(const QString &correo_contacto)
 {
+    emit empezada(true);
     m_correo_contacto = correo_contacto;
     m_tiempo_total = 0;
     m_marca_tiempo = ahora();

@@ -3,6 +3,7 @@
 #include "core/ajustes.h"
 #include "game/textos_juego.h"
 #include "numwords/numero_a_letras.h"
+#include "quiz/resultado_respuesta.h"
 #include "quiz/sorteo.h"
 
 #include <QDateTime>
@@ -14,8 +15,6 @@
 
 class MotorJuego;
 class Temporizador;
-
-enum class ResultadoRespuesta { acierto, error, tarde };
 
 // One answer as it was judged.
 struct RespuestaJuzgada {
@@ -137,6 +136,9 @@ public slots:
     void contar_tiempo();
 
 signals:
+    // Practice (false) or Play (true) starts a session; the counters are
+    // still those of the one before.
+    void empezada(bool jugando);
     // A number is shown: its order of magnitude and its words.
     void numero_nuevo(int indice_cifras, const QString &palabras);
     // An answer judged, before the statistics that follow it are complete.

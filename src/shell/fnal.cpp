@@ -10,6 +10,7 @@
 #include "shell/accesibilidad.h"
 #include "shell/anuncio_numero.h"
 #include "shell/selector_tiempo.h"
+#include "shell/seguimiento_alumno.h"
 #include "shell/textos_interfaz.h"
 #include "shell/version.h"
 #include "ui_fnal.h"
@@ -292,6 +293,7 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
     m_anuncio->escribir_textos(idioma);
     m_selector_tiempo->escribir_textos(idioma);
     m_ui->lversion->setText(texto_version(idioma));
+    m_seguimiento->fijar_idioma(idioma);
     escribir_textos_accesibles(idioma);
     ajustar_etiquetas(this);
 }

@@ -14,6 +14,7 @@ struct EntradaLista;
 struct RespuestaJuzgada;
 class SelectorTiempo;
 class Sesion;
+class SeguimientoAlumno;
 class TFjuego;
 struct TextosJuego;
 
@@ -144,6 +145,7 @@ private:
     Sesion *m_sesion = nullptr;
     AnuncioNumero *m_anuncio = nullptr;
     SelectorTiempo *m_selector_tiempo = nullptr;
+    SeguimientoAlumno *m_seguimiento = nullptr;
     // Whether the Enter being released was pressed in eProd, once a session
     // has started (see eventFilter()).
     bool m_enter_pulsado = false;

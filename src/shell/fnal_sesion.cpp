@@ -6,6 +6,7 @@
 #include "shell/anuncio_numero.h"
 #include "shell/clave_usuario.h"
 #include "shell/selector_tiempo.h"
+#include "shell/seguimiento_alumno.h"
 #include "shell/registro_perfil.h"
 #include "ui_fnal.h"
 
@@ -66,6 +67,7 @@ void TFnal::conectar_sesion()
     connect(m_sesion, &Sesion::tiempo_cambiado, m_ui->ttr, &QLabel::setText);
     m_anuncio = new AnuncioNumero(*m_sesion, {m_ui->eProd, m_ui->lf1, m_ui->cbEscuchar, m_ui->cbOcultarTexto, m_ui->btRepetir}, this);
     m_selector_tiempo = new SelectorTiempo(*m_sesion, m_ui->cbTiempoResponder, m_ui->lTiempoResponder, this);
+    m_seguimiento = new SeguimientoAlumno(*m_sesion, *m_ui, this);
 }
 
 void TFnal::mostrar_numero(int indice, const QString &palabras)

@@ -47,6 +47,8 @@ QList<TextoInterfaz> rotulos_en_orden(numwords::Idioma idioma)
         {"ltPromedio", t("Tiempo promedio"), t("Average time")},
         {"lnc", t("Números convertidos"), t("Converted numbers")},
         {"lan", t("Notas"), t("Notes")},
+        {"tsProgreso", t("Progreso"), t("Progress")},
+        {"cbExplicarErrores", t("Explicar errores"), t("Explain mistakes")},
     };
     if (idioma == numwords::Idioma::EN)
         textos.swapItemsAt(0, 1);
@@ -116,6 +118,7 @@ const QList<TextoInterfaz> &descripciones_accesibles()
     static const QList<TextoInterfaz> descripciones = {
         {"lf1", t("Número en letras"), t("Number in words")},
         {"lresultado", t("Resultado"), t("Result")},
+        {"lExplicacion", t("Qué falló en la última respuesta"), t("What went wrong in the last answer")},
         {"lracertados", t("Acertados"), t("Right")},
         {"lrerrados", t("Errados"), t("Wrong")},
         {"lrjugados", t("Jugados"), t("Played")},

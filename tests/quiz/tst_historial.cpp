@@ -18,7 +18,7 @@ namespace {
 
 const QDateTime comienzo(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
 
-RespuestaGuardada respuesta(int orden, const char *esperada, const char *escrita, Resultado resultado,
+RespuestaGuardada respuesta(int orden, const char *esperada, const char *escrita, ResultadoRespuesta resultado,
                            double segundos, int minuto, Idioma idioma = Idioma::ES,
                            const QString &alumno = QStringLiteral("ana@example.org"))
 {
@@ -60,7 +60,7 @@ int escribir_sin_fin(const QString &ruta)
     const auto sesion = historial.abrir_sesion(QStringLiteral("ana@example.org"), comienzo,
                                                ModoSesion::Practica, Idioma::ES);
     for (int i = 0; i < 1000000; ++i) {
-        if (!historial.registrar(sesion, respuesta(8, "450000", "450", Resultado::Error, 1, i)))
+        if (!historial.registrar(sesion, respuesta(8, "450000", "450", ResultadoRespuesta::error, 1, i)))
             return 1;
         std::printf("%d\n", i + 1);
         std::fflush(stdout);
@@ -89,17 +89,17 @@ private slots:
         const QString ana = QStringLiteral("ana@example.org");
         const auto s1 = h.abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES);
         QVERIFY(s1);
-        QVERIFY(h.registrar(s1, respuesta(8, "45120", "45120", Resultado::Acierto, 2, 1)));
-        QVERIFY(h.registrar(s1, respuesta(8, "450000", "450", Resultado::Error, 4, 2)));
-        QVERIFY(h.registrar(s1, respuesta(8, "9999", "9999", Resultado::Acierto, 6, 3)));
-        QVERIFY(h.registrar(s1, respuesta(10, "12450000003", "", Resultado::Tarde, 10, 4)));
+        QVERIFY(h.registrar(s1, respuesta(8, "45120", "45120", ResultadoRespuesta::acierto, 2, 1)));
+        QVERIFY(h.registrar(s1, respuesta(8, "450000", "450", ResultadoRespuesta::error, 4, 2)));
+        QVERIFY(h.registrar(s1, respuesta(8, "9999", "9999", ResultadoRespuesta::acierto, 6, 3)));
+        QVERIFY(h.registrar(s1, respuesta(10, "12450000003", "", ResultadoRespuesta::tarde, 10, 4)));
         QVERIFY(h.cerrar_sesion(*s1, comienzo.addSecs(300), 2, 2, 4));
         const auto s2 = h.abrir_sesion(ana, comienzo.addDays(1), ModoSesion::Juego, Idioma::EN);
-        QVERIFY(h.registrar(s2, respuesta(8, "45120", "4512", Resultado::Error, 3, 1441, Idioma::EN)));
-        QVERIFY(h.registrar(s2, respuesta(8, "7005", "705", Resultado::Error, 1, 1442, Idioma::EN)));
-        QVERIFY(h.registrar(s2, respuesta(8, "7005", "7005", Resultado::Acierto, 5, 1443, Idioma::EN)));
+        QVERIFY(h.registrar(s2, respuesta(8, "45120", "4512", ResultadoRespuesta::error, 3, 1441, Idioma::EN)));
+        QVERIFY(h.registrar(s2, respuesta(8, "7005", "705", ResultadoRespuesta::error, 1, 1442, Idioma::EN)));
+        QVERIFY(h.registrar(s2, respuesta(8, "7005", "7005", ResultadoRespuesta::acierto, 5, 1443, Idioma::EN)));
         // Another pupil on the same computer counts nowhere in Ana's figures.
-        QVERIFY(h.registrar(s2, respuesta(8, "1", "2", Resultado::Error, 99, 1444, Idioma::ES,
+        QVERIFY(h.registrar(s2, respuesta(8, "1", "2", ResultadoRespuesta::error, 99, 1444, Idioma::ES,
                                           QStringLiteral("otro@example.org"))));
 
         QCOMPARE(h.total_respuestas(ana), 7);
@@ -144,7 +144,7 @@ private slots:
         const QString archivo = ruta("reabrir.sqlite");
         {
             Historial h(archivo);
-            QVERIFY(h.registrar(std::nullopt, respuesta(7, "12,5", "12.5", Resultado::Error, 3, 0)));
+            QVERIFY(h.registrar(std::nullopt, respuesta(7, "12,5", "12.5", ResultadoRespuesta::error, 3, 0)));
         }
         Historial h(archivo);
         QVERIFY(h.disponible());
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!h.disponible());
         const QString ana = QStringLiteral("ana@example.org");
         QVERIFY(!h.abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES));
-        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 0)));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", ResultadoRespuesta::error, 3, 0)));
         QVERIFY(!h.cerrar_sesion(1, comienzo, 0, 1, 1));
         QVERIFY(h.por_sesion(ana).isEmpty());
         QCOMPARE(h.total_respuestas(ana), 0);
@@ -199,13 +199,13 @@ private slots:
     {
         const QString archivo = ruta("rota.sqlite");
         Historial h(archivo);
-        QVERIFY(h.registrar(std::nullopt, respuesta(8, "45120", "45120", Resultado::Acierto, 2, 0)));
+        QVERIFY(h.registrar(std::nullopt, respuesta(8, "45120", "45120", ResultadoRespuesta::acierto, 2, 0)));
         // Another program breaks the file under the running session.
         consultar(archivo, QStringLiteral("DROP TABLE respuestas"));
-        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 1)));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", ResultadoRespuesta::error, 3, 1)));
         QVERIFY(h.tomar_aviso(Idioma::ES).startsWith(
             QStringLiteral("No se puede guardar el historial de respuestas (")));
-        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", Resultado::Error, 3, 2)));
+        QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", ResultadoRespuesta::error, 3, 2)));
         QCOMPARE(h.tomar_aviso(Idioma::ES), QString());
     }
 
@@ -239,7 +239,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 stored, %2 committed").arg(guardadas).arg(confirmadas)));
         Historial h(archivo);
         QVERIFY(h.disponible());
-        QVERIFY(h.registrar(std::nullopt, respuesta(8, "1", "1", Resultado::Acierto, 1, 0)));
+        QVERIFY(h.registrar(std::nullopt, respuesta(8, "1", "1", ResultadoRespuesta::acierto, 1, 0)));
     }
 
     void campos_csv_data()
@@ -269,10 +269,10 @@ private slots:
         Historial h(ruta("exportar.sqlite"));
         const auto s = h.abrir_sesion(QStringLiteral("ana@example.org"), comienzo,
                                       ModoSesion::Practica, Idioma::ES);
-        RespuestaGuardada r = respuesta(7, "12,5", "12,50", Resultado::Error, 2.25, 0);
+        RespuestaGuardada r = respuesta(7, "12,5", "12,50", ResultadoRespuesta::error, 2.25, 0);
         r.palabras = QStringLiteral("doce  unidades con cinco décimos");
         QVERIFY(h.registrar(s, r));
-        QVERIFY(h.registrar(s, respuesta(8, "450", "450", Resultado::Acierto, 1, 1)));
+        QVERIFY(h.registrar(s, respuesta(8, "450", "450", ResultadoRespuesta::acierto, 1, 1)));
         const QString archivo = ruta("ana.csv");
         QCOMPARE(exportar_csv(h, QStringLiteral("ana@example.org"), archivo, Idioma::ES), QString());
         QFile f(archivo);

@@ -24,7 +24,7 @@ const QString ana = QStringLiteral("ana@example.org");
 const QDateTime comienzo(QDate(2026, 3, 2), QTime(9, 0), Qt::LocalTime);
 
 void anotar(Historial &h, std::optional<qint64> sesion, int orden, const char *esperada,
-            const char *escrita, Resultado resultado, double segundos, int minuto)
+            const char *escrita, ResultadoRespuesta resultado, double segundos, int minuto)
 {
     RespuestaGuardada r;
     r.alumno = ana;
@@ -70,12 +70,12 @@ private slots:
         m_historial = std::make_unique<Historial>(m_carpeta.filePath(QStringLiteral("historial.sqlite")));
         Historial &h = *m_historial;
         const auto s1 = h.abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES);
-        anotar(h, s1, 8, "45120", "45120", Resultado::Acierto, 2, 1);
-        anotar(h, s1, 8, "450000", "450", Resultado::Error, 4, 2);
-        anotar(h, s1, 11, "450000000000000", "450000000000", Resultado::Error, 9.5, 3);
+        anotar(h, s1, 8, "45120", "45120", ResultadoRespuesta::acierto, 2, 1);
+        anotar(h, s1, 8, "450000", "450", ResultadoRespuesta::error, 4, 2);
+        anotar(h, s1, 11, "450000000000000", "450000000000", ResultadoRespuesta::error, 9.5, 3);
         const auto s2 = h.abrir_sesion(ana, comienzo.addDays(1), ModoSesion::Practica, Idioma::ES);
-        anotar(h, s2, 8, "7005", "7005", Resultado::Acierto, 3, 1441);
-        anotar(h, s2, 8, "9100", "910", Resultado::Error, 5, 1442);
+        anotar(h, s2, 8, "7005", "7005", ResultadoRespuesta::acierto, 3, 1441);
+        anotar(h, s2, 8, "9100", "910", ResultadoRespuesta::error, 5, 1442);
     }
 
     void sin_historial_lo_dice_data()

@@ -1,6 +1,7 @@
 #include "core/ajustes.h"
 #include "core/alto_contraste.h"
 #include "core/dialogos.h"
+#include "quiz/sesion.h"
 #include "numwords/numero_a_letras.h"
 #include "report/dialogo_ajustes.h"
 #include "report/enlaces.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -67,6 +69,10 @@ private slots:
     void alto_contraste_misma_disposicion();
     void alto_contraste_desde_ajustes_data();
     void alto_contraste_desde_ajustes();
+    void con_respuestas_guardadas_data();
+    void con_respuestas_guardadas();
+    void explicacion_larga_cabe_data();
+    void explicacion_larga_cabe();
 
 private:
     QList<QUrl> m_abiertas;
@@ -760,6 +766,63 @@ void TstAccesibilidad::alto_contraste_desde_ajustes()
     aplicar_alto_contraste(false);
     iniciar_aplicacion();
     QVERIFY(alto_contraste_activo());
+}
+
+void TstAccesibilidad::con_respuestas_guardadas_data()
+{
+    filas_por_idioma();
+}
+
+// With answers in the history the "Progreso" tab shows its chart, table and
+// list, and "Practicar" the explanation of the wrong answer: every control
+// still has a name and every caption its room.
+void TstAccesibilidad::con_respuestas_guardadas()
+{
+    mostrar();
+    Fnal->fijar_indice_cifras(8);
+    Fnal->btPracticarClick();
+    Fnal->sesion().responder(QStringLiteral("1"));
+    Fnal->btDescansarClick();
+    todo_lo_enfocable_tiene_nombre();
+    ningun_rotulo_recortado();
+}
+
+void TstAccesibilidad::explicacion_larga_cabe_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<int>("orden");
+    QTest::addColumn<QString>("escrita");
+    QTest::addRow("Spanish, 21 figures, every group wrong") << false << 13 << "987654321098765432109";
+    QTest::addRow("English, 21 figures, every group wrong") << true << 13 << "987654321098765432109";
+    QTest::addRow("Spanish, 18 places, groups moved") << false << 0 << "0,000000000000000000999";
+    QTest::addRow("English, the figures as words") << true << 13 << "one two three four five six seven";
+}
+
+// The longest explanations fit the panel: no line runs past its edge and
+// the wrapped text is no taller than the panel.
+void TstAccesibilidad::explicacion_larga_cabe()
+{
+    QFETCH(bool, ingles);
+    QFETCH(int, orden);
+    QFETCH(QString, escrita);
+    mostrar();
+    en_idioma(ingles);
+    Fnal->fijar_sorteo([](int hasta) { return hasta - 1; });
+    Fnal->fijar_indice_cifras(orden);
+    Fnal->btPracticarClick();
+    Fnal->sesion().responder(escrita);
+    auto *panel = control<QLabel>(QStringLiteral("lExplicacion"));
+    QVERIFY(panel->isVisible());
+    const QRect ocupa = panel->fontMetrics().boundingRect(
+        QRect(0, 0, panel->contentsRect().width(), 100000), Qt::TextWordWrap, panel->text());
+    QVERIFY2(ocupa.width() <= panel->contentsRect().width()
+                 && ocupa.height() <= panel->contentsRect().height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4:\n%5")
+                            .arg(ocupa.width())
+                            .arg(ocupa.height())
+                            .arg(panel->contentsRect().width())
+                            .arg(panel->contentsRect().height())
+                            .arg(panel->text())));
 }
 
 QTEST_MAIN(TstAccesibilidad)

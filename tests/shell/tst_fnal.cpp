@@ -223,6 +223,7 @@ void TstFnal::pestanas()
                                  QStringLiteral("tsConfig:Configurar"),
                                  QStringLiteral("tsInfo:Info"),
                                  QStringLiteral("tsHistoria:Historia"),
+                                 QStringLiteral("tsProgreso:Progreso"),
                                  QStringLiteral("current TsPractica")}));
 }
 
@@ -553,6 +554,7 @@ void TstFnal::idioma_no_cambia_nada_mas()
         // The listening mode and the answer time have texts in both languages.
         QStringLiteral("cbEscuchar"), QStringLiteral("cbOcultarTexto"), QStringLiteral("btRepetir"),
         QStringLiteral("lTiempoResponder"), QStringLiteral("cbTiempoResponder"),
+        QStringLiteral("tsProgreso"), QStringLiteral("cbExplicarErrores"),
     };
     const auto resto = [&] {
         QStringList estado;

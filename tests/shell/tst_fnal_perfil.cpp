@@ -357,6 +357,9 @@ void TstFnalPerfil::errores_reportados()
                      : QStringLiteral("nada cargado"));
     const QStringList nombres = QDir(carpeta_datos()).entryList(QDir::Files, QDir::Name);
     for (const QString &nombre : nombres) {
+        // The answer history lives beside the profiles.
+        if (nombre.startsWith(QLatin1String("historial.sqlite")))
+            continue;
         const QByteArray contenido = leer_archivo(ruta_en_datos(nombre));
         // A file set aside carries the time in its name.
         obtenido << QString(nombre).replace(QRegularExpression(QStringLiteral("ilegible-.*")),

@@ -1,0 +1,82 @@
+#include "shell/pestana_progreso.h"
+
+#include "core/dialogos.h"
+#include "core/modulos.h"
+#include "shell/modulo_progreso.h"
+#include "shell/registro_historial.h"
+
+#include <QLibrary>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+// The panel module's entry point, loaded once and kept for the run.
+CrearPanelProgreso crear_panel()
+{
+    static const CrearPanelProgreso crear = [] {
+        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_PROGRESO));
+        const auto encontrada
+            = reinterpret_cast<CrearPanelProgreso>(modulo.resolve(nombre_crear_panel_progreso));
+        if (!encontrada)
+            throw std::runtime_error(modulo.errorString().toStdString());
+        return encontrada;
+    }();
+    return crear;
+}
+
+} // namespace
+
+PestanaProgreso::PestanaProgreso(QTabWidget *pestanas, QWidget *pagina,
+                                 RegistroHistorial &registro, std::function<QString()> alumno)
+    : QObject(pagina)
+    , m_pestanas(pestanas)
+    , m_pagina(pagina)
+    , m_registro(registro)
+    , m_alumno(std::move(alumno))
+{
+    connect(m_pestanas, &QTabWidget::currentChanged, this,
+            [this] { proteger(m_pagina->window(), [this] { pestana_mostrada(); }); });
+    connect(&m_registro, &RegistroHistorial::sesion_cerrada, this, &PestanaProgreso::desactualizar);
+}
+
+void PestanaProgreso::fijar_idioma(numwords::Idioma idioma)
+{
+    m_idioma = idioma;
+    if (m_panel)
+        m_panel->fijar_idioma(idioma);
+}
+
+void PestanaProgreso::desactualizar()
+{
+    m_desactualizada = true;
+    pestana_mostrada();
+}
+
+void PestanaProgreso::fijar_elector_archivo(VistaProgreso::ElectorArchivo elector)
+{
+    m_elector = std::move(elector);
+    if (m_panel)
+        m_panel->fijar_elector_archivo(m_elector);
+}
+
+void PestanaProgreso::pestana_mostrada()
+{
+    if (m_pestanas->currentWidget() != m_pagina || !m_desactualizada)
+        return;
+    if (!m_panel) {
+        m_panel = crear_panel()(m_registro.historial(), m_pagina,
+                                [](QWidget *padre, const QString &texto) { mostrar_mensaje(padre, texto); });
+        m_panel->fijar_elector_archivo(m_elector);
+        m_panel->setObjectName(QStringLiteral("panelProgreso"));
+        auto *distribucion = new QVBoxLayout(m_pagina);
+        distribucion->setContentsMargins(0, 0, 0, 0);
+        distribucion->addWidget(m_panel);
+        m_panel->show();
+        m_panel->fijar_idioma(m_idioma);
+    }
+    m_desactualizada = false;
+    m_panel->fijar_alumno(m_alumno());
+}

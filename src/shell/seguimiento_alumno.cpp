@@ -1,0 +1,23 @@
+#include "shell/seguimiento_alumno.h"
+
+#include "shell/explicacion_errores.h"
+#include "shell/pestana_progreso.h"
+#include "shell/registro_historial.h"
+#include "ui_fnal.h"
+
+SeguimientoAlumno::SeguimientoAlumno(Sesion &sesion, Ui::TFnal &ui, QWidget *ventana)
+    : QObject(ventana)
+    , m_explicacion(new ExplicacionErrores(sesion, ui.lExplicacion, ui.cbExplicarErrores))
+{
+    QLineEdit *usuario = ui.edUsuario;
+    const auto alumno = [usuario] { return usuario->text(); };
+    auto *registro = new RegistroHistorial(sesion, ventana, alumno);
+    m_progreso = new PestanaProgreso(ui.PC1, ui.tsProgreso, *registro, alumno);
+    connect(usuario, &QLineEdit::textChanged, m_progreso, &PestanaProgreso::desactualizar);
+}
+
+void SeguimientoAlumno::fijar_idioma(numwords::Idioma idioma)
+{
+    m_explicacion->fijar_idioma(idioma);
+    m_progreso->fijar_idioma(idioma);
+}

@@ -1,0 +1,431 @@
+#include "core/ajustes.h"
+#include "core/dialogos.h"
+#include "core/reloj.h"
+#include "core/temporizador.h"
+#include "game/tfjuego.h"
+#include "numwords/numero_a_letras.h"
+#include "quiz/historial.h"
+#include "quiz/sesion.h"
+#include "shell/archivo_perfil.h"
+#include "shell/fnal.h"
+#include "shell/pestana_progreso.h"
+
+#include "../quiz/palabras_prueba.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using numwords::Idioma;
+
+// What the main window keeps of the pupil's answers: every judged answer and
+// session in the real history file, the "Progreso" tab over it, and the
+// panel on "Practicar" that explains a wrong answer.
+class TstSeguimientoAlumno : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cada_respuesta_juzgada_es_una_fila_data();
+    void cada_respuesta_juzgada_es_una_fila();
+    void la_sesion_y_su_numero_pendiente();
+    void el_juego_se_guarda_como_juego();
+    void una_base_rota_se_dice_una_vez_y_se_sigue();
+    void la_pestana_sigue_sesion_alumno_e_idioma();
+    void exportar_desde_la_pestana();
+    void explicacion_data();
+    void explicacion();
+    void explicacion_apagada_queda_en_ajustes();
+
+private:
+    template <typename T>
+    T *control(const char *nombre) const
+    {
+        auto *c = m_fnal->findChild<T *>(QLatin1String(nombre));
+        if (!c)
+            qFatal("no control named %s", nombre);
+        return c;
+    }
+    QString texto(const char *etiqueta) const { return control<QLabel>(etiqueta)->text(); }
+    void responder(const QString &respuesta)
+    {
+        control<QLineEdit>("eProd")->setText(respuesta);
+        QTest::keyClick(control<QLineEdit>("eProd"), Qt::Key_Return);
+    }
+    // Practice at the thousands: every number drawn is 1111.
+    void practicar()
+    {
+        m_fnal->fijar_indice_cifras(8);
+        m_fnal->btPracticarClick();
+    }
+    void siguiente_numero() { m_tiempo->avanzar(1000); }
+    QString ruta_historial() const
+    {
+        return QDir(carpeta_datos()).filePath(Historial::nombre_archivo());
+    }
+    void ver_pestana(const char *nombre)
+    {
+        auto *pestanas = control<QTabWidget>("PC1");
+        pestanas->setCurrentWidget(control<QWidget>(nombre));
+    }
+    // Every answer row of the history file, one line each.
+    QStringList filas() const;
+    // The rows of a query on the history file, their fields joined by blanks.
+    QStringList consultar(const QString &sql) const;
+
+    std::unique_ptr<TiempoManual> m_tiempo;
+    std::unique_ptr<TFjuego> m_juego;
+    std::unique_ptr<TFnal> m_fnal;
+    QStringList m_mensajes;
+};
+
+namespace {
+
+QString texto_resultado(ResultadoRespuesta r)
+{
+    switch (r) {
+    case ResultadoRespuesta::acierto:
+        return QStringLiteral("right");
+    case ResultadoRespuesta::error:
+        return QStringLiteral("wrong");
+    case ResultadoRespuesta::tarde:
+        return QStringLiteral("late");
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList TstSeguimientoAlumno::filas() const
+{
+    Historial lector(ruta_historial());
+    QStringList lineas;
+    lector.recorrer(control<QLineEdit>("edUsuario")->text(),
+                    [&](const RespuestaGuardada &r, TipoError tipo) {
+                        lineas << QStringLiteral("%1 %2 %3 %4 order=%5 [%6] expected=%7 typed=[%8] %9 %10s %11")
+                                      .arg(r.alumno, r.momento.toString(QStringLiteral("HH:mm:ss")),
+                                           r.modo == ModoSesion::Juego ? QStringLiteral("play")
+                                                                       : QStringLiteral("practice"),
+                                           r.idioma == Idioma::EN ? QStringLiteral("EN")
+                                                                  : QStringLiteral("ES"))
+                                      .arg(r.orden)
+                                      .arg(r.palabras, r.esperada, r.escrita,
+                                           texto_resultado(r.resultado))
+                                      .arg(r.segundos)
+                                      .arg(codigo_tipo_error(tipo));
+                        return true;
+                    });
+    return lineas;
+}
+
+QStringList TstSeguimientoAlumno::consultar(const QString &sql) const
+{
+    QStringList lineas;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lector"));
+        db.setDatabaseName(ruta_historial());
+        QSqlQuery q(db);
+        if (!db.open() || !q.exec(sql))
+            lineas << QStringLiteral("cannot read: ") + q.lastError().text();
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.record().count(); ++i)
+                campos << q.value(i).toString();
+            lineas << campos.join(u' ');
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lector"));
+    return lineas;
+}
+
+void TstSeguimientoAlumno::initTestCase()
+{
+    numwords::cargar_tablas();
+    fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { m_mensajes << texto; });
+    fijar_reloj([this] { return m_tiempo->ahora(); });
+}
+
+void TstSeguimientoAlumno::init()
+{
+    numwords::idioma = Idioma::ES;
+    QLocale::setDefault(QLocale::c());
+    Ajustes().guardar();
+    QDir(carpeta_datos()).removeRecursively();
+    m_mensajes.clear();
+    m_tiempo = std::make_unique<TiempoManual>(QDateTime(QDate(2024, 5, 6), QTime(10, 0)));
+    fijar_fabrica_temporizadores(m_tiempo->fabrica());
+    m_fnal = std::make_unique<TFnal>();
+    m_juego = std::make_unique<TFjuego>();
+    m_fnal->fijar_juego(m_juego.get());
+    m_fnal->fijar_sorteo([](int hasta) { return hasta == 9 ? 1 : 0; });
+    control<QLineEdit>("edUsuario")->setText(QStringLiteral("ana@example.org"));
+    m_fnal->show();
+}
+
+void TstSeguimientoAlumno::cleanup()
+{
+    m_fnal.reset();
+    m_juego.reset();
+    fijar_fabrica_temporizadores({});
+    m_tiempo.reset();
+}
+
+void TstSeguimientoAlumno::cada_respuesta_juzgada_es_una_fila_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("agotado");
+    QTest::addColumn<QString>("fila");
+
+    // %W: the words of 1111 in the language shown.
+    QTest::addRow("right")
+        << false << "1111" << false
+        << "ana@example.org 10:00:03 practice ES order=8 [%W] expected=1111 typed=[1111] right 3s ";
+    QTest::addRow("wrong, with its kind")
+        << false << "111" << false
+        << "ana@example.org 10:00:03 practice ES order=8 [%W] expected=1111 typed=[111] wrong 3s cifra";
+    QTest::addRow("English, a wrong digit")
+        << true << "1011" << false
+        << "ana@example.org 10:00:03 practice EN order=8 [%W] expected=1111 typed=[1011] wrong 3s cifra";
+    QTest::addRow("an empty Enter")
+        << false << "" << false
+        << "ana@example.org 10:00:03 practice ES order=8 [%W] expected=1111 typed=[] wrong 3s vacia";
+    QTest::addRow("late with what the box held")
+        << false << "11" << true
+        << "ana@example.org 10:10:00 practice ES order=8 [%W] expected=1111 typed=[11] late 600s tarde";
+    QTest::addRow("late with the box empty")
+        << false << "" << true
+        << "ana@example.org 10:10:00 practice ES order=8 [%W] expected=1111 typed=[] late 600s tarde";
+}
+
+void TstSeguimientoAlumno::cada_respuesta_juzgada_es_una_fila()
+{
+    QFETCH(bool, ingles);
+    QFETCH(QString, tecleado);
+    QFETCH(bool, agotado);
+    QFETCH(QString, fila);
+
+    QTest::mouseClick(control<QAbstractButton>(ingles ? "Button4" : "Button3"), Qt::LeftButton);
+    practicar();
+    if (agotado) {
+        control<QLineEdit>("eProd")->setText(tecleado);
+        m_tiempo->avanzar(600000);
+    } else {
+        m_tiempo->avanzar(3000);
+        responder(tecleado);
+    }
+    fila.replace(QStringLiteral("%W"), palabras(QStringLiteral("1111"), numwords::idioma));
+    QCOMPARE(filas(), QStringList{fila});
+    QCOMPARE(m_mensajes.filter(QStringLiteral("historial")), QStringList());
+}
+
+void TstSeguimientoAlumno::la_sesion_y_su_numero_pendiente()
+{
+    practicar();
+    responder(QStringLiteral("1111"));
+    siguiente_numero();
+    responder(QStringLiteral("1"));
+    siguiente_numero();
+    m_tiempo->avanzar(2000);
+    // The third number is still waiting at Stop: it is no answer.
+    m_fnal->btDescansarClick();
+    QCOMPARE(filas().size(), 2);
+
+    QCOMPARE(consultar(QStringLiteral(
+                 "SELECT alumno, time(inicio / 1000, 'unixepoch', 'localtime'),"
+                 " time(fin / 1000, 'unixepoch', 'localtime'), modo, idioma, aciertos, errados,"
+                 " jugados FROM sesiones")),
+             QStringList{"ana@example.org 10:00:00 10:00:04 practica ES 1 1 2"});
+}
+
+// Play records its answers and its session as play, and Practice pressed
+// during it ends that session and starts another.
+void TstSeguimientoAlumno::el_juego_se_guarda_como_juego()
+{
+    m_fnal->btJugarClick();
+    siguiente_numero();
+    responder(QStringLiteral("1"));
+    siguiente_numero();
+    practicar();
+    responder(QStringLiteral("1111"));
+    m_fnal->btDescansarClick();
+    QStringList modos;
+    for (const QString &fila : filas())
+        modos << fila.section(u' ', 2, 2) + u' ' + fila.section(u' ', -3, -3);
+    QCOMPARE(modos, QStringList({"play wrong", "practice right"}));
+    QCOMPARE(consultar(QStringLiteral("SELECT modo, fin IS NOT NULL, aciertos, errados, jugados"
+                                      " FROM sesiones ORDER BY id")),
+             QStringList({"juego 1 0 1 1", "practica 1 1 0 1"}));
+}
+
+void TstSeguimientoAlumno::una_base_rota_se_dice_una_vez_y_se_sigue()
+{
+    // A folder where the file should be: the database can never open.
+    QVERIFY(QDir().mkpath(ruta_historial()));
+    practicar();
+    for (const char *tecleado : {"1111", "1", "1111"}) {
+        responder(QString::fromLatin1(tecleado));
+        siguiente_numero();
+    }
+    m_fnal->btDescansarClick();
+    ver_pestana("tsProgreso");
+    QCOMPARE(m_mensajes.filter(QStringLiteral("historial")).size(), 1);
+    QVERIFY(m_mensajes.filter(QStringLiteral("historial")).first().contains(u"La práctica sigue"));
+    QCOMPARE(QStringList({texto("lrjugados"), texto("lracertados"), texto("lf1")}),
+             QStringList({"3", "2", palabras(QStringLiteral("1111"), Idioma::ES)}));
+}
+
+void TstSeguimientoAlumno::la_pestana_sigue_sesion_alumno_e_idioma()
+{
+    auto *pestanas = control<QTabWidget>("PC1");
+    const int indice = pestanas->indexOf(control<QWidget>("tsProgreso"));
+    QCOMPARE(indice, pestanas->count() - 1);
+    // Nothing of the history is read before the tab is first shown.
+    QVERIFY(!m_fnal->findChild<QWidget *>(QStringLiteral("panelProgreso")));
+    QVERIFY(!QFile::exists(ruta_historial()));
+
+    ver_pestana("tsProgreso");
+    const auto estado = [&] {
+        return QStringLiteral("%1 | %2 | %3")
+            .arg(pestanas->tabText(indice),
+                 texto("lSinRespuestas").isEmpty() || !control<QLabel>("lSinRespuestas")->isVisible()
+                     ? QStringLiteral("-")
+                     : texto("lSinRespuestas"),
+                 control<QLabel>("lTotal")->isVisible() ? texto("lTotal") : QStringLiteral("-"));
+    };
+    QCOMPARE(estado(), QStringLiteral("Progreso | Sin respuestas todavía | -"));
+
+    ver_pestana("TsPractica");
+    practicar();
+    responder(QStringLiteral("1111"));
+    siguiente_numero();
+    responder(QStringLiteral("1"));
+    m_fnal->btDescansarClick();
+    ver_pestana("tsProgreso");
+    QCOMPARE(estado(), QStringLiteral("Progreso | - | Total de respuestas: 2"));
+
+    // A session that ends while the tab is shown is read at once.
+    practicar();
+    responder(QStringLiteral("1111"));
+    m_fnal->btDescansarClick();
+    QCOMPARE(estado(), QStringLiteral("Progreso | - | Total de respuestas: 3"));
+
+    control<QLineEdit>("edUsuario")->setText(QStringLiteral("otro@example.org"));
+    QCOMPARE(estado(), QStringLiteral("Progreso | Sin respuestas todavía | -"));
+    control<QLineEdit>("edUsuario")->setText(QStringLiteral("ana@example.org"));
+
+    ver_pestana("TsPractica");
+    QTest::mouseClick(control<QAbstractButton>("Button4"), Qt::LeftButton);
+    ver_pestana("tsProgreso");
+    QCOMPARE(estado(), QStringLiteral("Progress | - | Total answers: 3"));
+    QCOMPARE(control<QPushButton>("btExportar")->text(), QStringLiteral("Export CSV…"));
+}
+
+void TstSeguimientoAlumno::exportar_desde_la_pestana()
+{
+    practicar();
+    responder(QStringLiteral("111"));
+    m_fnal->btDescansarClick();
+    const QString ruta = QDir(carpeta_datos()).filePath(QStringLiteral("ana.csv"));
+    m_fnal->findChild<PestanaProgreso *>()->fijar_elector_archivo(
+        [&](QWidget *, const QString &, const QString &) { return ruta; });
+    ver_pestana("tsProgreso");
+    QTest::mouseClick(control<QPushButton>("btExportar"), Qt::LeftButton);
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    const QByteArray contenido = archivo.readAll();
+    QVERIFY(contenido.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(contenido.count("\r\n"), 2);
+    QVERIFY(contenido.contains(",111,"));
+}
+
+void TstSeguimientoAlumno::explicacion_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+
+    QTest::addRow("Spanish, a wrong digit")
+        << false << "1011"
+        << "Hay una cifra equivocada en un grupo.\nEra: 1 [111]\nEscribiste: 1 [011]\n"
+           "unidades: escribiste 011, era 111";
+    QTest::addRow("English, a wrong digit")
+        << true << "1011"
+        << "A digit in a group is wrong.\nIt was: 1 [111]\nYou wrote: 1 [011]\n"
+           "units: you wrote 011, it was 111";
+    QTest::addRow("Spanish, nothing typed") << false << "" << "No escribiste ninguna cifra.\nEra: 1 111";
+    QTest::addRow("a right answer shows nothing") << false << "1111" << "";
+}
+
+// The panel explains the wrong answer, stays while the next number waits,
+// and the next judgement replaces or clears it.
+void TstSeguimientoAlumno::explicacion()
+{
+    QFETCH(bool, ingles);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+
+    auto *panel = control<QLabel>("lExplicacion");
+    QTest::mouseClick(control<QAbstractButton>(ingles ? "Button4" : "Button3"), Qt::LeftButton);
+    practicar();
+    responder(tecleado);
+    QCOMPARE(panel->isVisible() ? panel->text() : QString(), mostrado);
+    // A screen reader reads the text itself, and what the panel is for.
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(panel);
+    QCOMPARE(ai->text(QAccessible::Name), mostrado);
+    QCOMPARE(ai->text(QAccessible::Description),
+             ingles ? QStringLiteral("What went wrong in the last answer")
+                    : QStringLiteral("Qué falló en la última respuesta"));
+
+    siguiente_numero();
+    QCOMPARE(panel->isVisible() ? panel->text() : QString(), mostrado);
+    responder(QStringLiteral("1111"));
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(panel->text(), QString());
+}
+
+void TstSeguimientoAlumno::explicacion_apagada_queda_en_ajustes()
+{
+    auto *casilla = control<QCheckBox>("cbExplicarErrores");
+    auto *panel = control<QLabel>("lExplicacion");
+    QVERIFY(casilla->isChecked());
+    practicar();
+    responder(QStringLiteral("1"));
+    QVERIFY(panel->isVisible());
+
+    // Switching off clears what was shown; no wrong answer is explained after.
+    casilla->click();
+    QVERIFY(!panel->isVisible());
+    siguiente_numero();
+    responder(QStringLiteral("1"));
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(Ajustes::cargar().explicar_errores, false);
+    QCOMPARE(filas().size(), 2);
+
+    QTest::mouseClick(control<QAbstractButton>("Button4"), Qt::LeftButton);
+    QCOMPARE(casilla->text(), QStringLiteral("Explain mistakes"));
+    // A new window starts as it was left.
+    m_fnal = std::make_unique<TFnal>();
+    QVERIFY(!control<QCheckBox>("cbExplicarErrores")->isChecked());
+}
+
+QTEST_MAIN(TstSeguimientoAlumno)
+#include "tst_seguimiento_alumno.moc"
