@@ -5,9 +5,14 @@
 #include "core/dialogos.h"
 #include "report/dialogo_ajustes.h"
 
+#include "numwords/numero_a_letras.h"
+
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -23,6 +28,7 @@ private slots:
     void claves_desde_el_entorno_data();
     void claves_desde_el_entorno();
     void archivo_que_no_se_puede_escribir();
+    void textos_en_ingles();
 
 private:
     QByteArray contenido_ini;
@@ -132,6 +138,37 @@ void TstAjustesCorreo::archivo_que_no_se_puede_escribir()
     QFile::remove(carpeta);
     QVERIFY(QDir().rename(apartada, carpeta));
     QVERIFY2(error.startsWith(QStringLiteral("No se pudieron guardar los ajustes")), qPrintable(error));
+}
+
+void TstAjustesCorreo::textos_en_ingles()
+{
+    // In English no caption of the dialog is left in Spanish: each text the
+    // user reads differs between the two languages, but the ellipsis button.
+    const auto textos = [](numwords::Idioma idioma) {
+        numwords::idioma = idioma;
+        DialogoAjustes dialogo;
+        QStringList leidos{dialogo.windowTitle()};
+        for (const QLabel *etiqueta : dialogo.findChildren<QLabel *>())
+            leidos << etiqueta->text();
+        for (const QGroupBox *grupo : dialogo.findChildren<QGroupBox *>())
+            leidos << grupo->title();
+        for (const QAbstractButton *boton : dialogo.findChildren<QAbstractButton *>())
+            leidos << boton->text();
+        for (const QLineEdit *campo : dialogo.findChildren<QLineEdit *>())
+            leidos << campo->placeholderText();
+        return leidos;
+    };
+    const QStringList es = textos(numwords::Idioma::ES);
+    const QStringList en = textos(numwords::Idioma::EN);
+    numwords::idioma = numwords::Idioma::ES;
+    QCOMPARE(en.size(), es.size());
+    QVERIFY(es.contains(QStringLiteral("Contraseña:")));
+    QVERIFY(en.contains(QStringLiteral("Password:")));
+    for (qsizetype i = 0; i < es.size(); ++i) {
+        if (es[i].isEmpty() || es[i] == QStringLiteral("…"))
+            continue;
+        QVERIFY2(en[i] != es[i], qPrintable(QStringLiteral("still Spanish in English: ") + es[i]));
+    }
 }
 
 QTEST_MAIN(TstAjustesCorreo)
