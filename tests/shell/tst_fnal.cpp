@@ -549,7 +549,7 @@ void TstFnal::idioma_no_cambia_nada_mas()
         QStringLiteral("ldocente"), QStringLiteral("lrepresentante"),
         QStringLiteral("lpCorrectas"), QStringLiteral("lpErradas"), QStringLiteral("lPrecision"),
         QStringLiteral("ltPromedio"), QStringLiteral("lnc"), QStringLiteral("lan"),
-        QStringLiteral("lversion"),
+        QStringLiteral("lversion"), QStringLiteral("btEnviarPendientes"),
     };
     const auto resto = [&] {
         QStringList estado;
