@@ -4,7 +4,12 @@
 
 #include "report/conexion_resultados.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTcpSocket>
+
+#include <algorithm>
 
 #include <type_traits>
 
@@ -24,21 +29,51 @@ public:
 
     ~ConexionTcp() override { m_socket.abort(); }
 
-    bool escribir(const QString &host, quint16 puerto, const QByteArray &bytes,
-                  int espera_ms) override
+    bool escribir(const QString &host, quint16 puerto, const QByteArray &bytes, int espera_ms,
+                  const std::atomic<bool> *cancelado) override
     {
         m_socket.abort();
         m_socket.connectToHost(host, puerto, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
-        bool escrita =
-            m_socket.waitForConnected(espera_ms) && m_socket.write(bytes) == bytes.size();
-        while (escrita && m_socket.bytesToWrite() > 0)
-            escrita = m_socket.waitForBytesWritten(espera_ms);
+        bool escrita = esperar(espera_ms, cancelado,
+                               [this] { return m_socket.state() == QAbstractSocket::ConnectedState; })
+                       && m_socket.write(bytes) == bytes.size();
+        escrita = escrita && esperar(espera_ms, cancelado, [this] { return m_socket.bytesToWrite() == 0; });
         if (!escrita)
             m_socket.abort();
         return escrita;
     }
 
 private:
+    // Runs this thread's events until `listo` holds, for at most
+    // `espera_ms`, looking at the flag at least every 50 ms. False when the
+    // time ran out, the flag was raised or the socket gave up. (The socket's
+    // own waitFor... calls drop the attempt when their time runs out, so they
+    // cannot be cut into slices.)
+    template <typename Listo>
+    bool esperar(int espera_ms, const std::atomic<bool> *cancelado, Listo listo)
+    {
+        constexpr int rodaja_ms = 50;
+        QEventLoop bucle;
+        QTimer mirar;
+        mirar.setSingleShot(true);
+        for (const auto senal : {&QAbstractSocket::connected, &QAbstractSocket::disconnected})
+            QObject::connect(&m_socket, senal, &bucle, &QEventLoop::quit);
+        QObject::connect(&m_socket, &QAbstractSocket::bytesWritten, &bucle, &QEventLoop::quit);
+        QObject::connect(&m_socket, &QAbstractSocket::errorOccurred, &bucle, &QEventLoop::quit);
+        QObject::connect(&mirar, &QTimer::timeout, &bucle, &QEventLoop::quit);
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!listo()) {
+            const qint64 quedan = espera_ms - reloj.elapsed();
+            if ((cancelado && cancelado->load()) || quedan <= 0
+                || m_socket.state() == QAbstractSocket::UnconnectedState)
+                return false;
+            mirar.start(int(std::min<qint64>(quedan, rodaja_ms)));
+            bucle.exec();
+        }
+        return true;
+    }
+
     void avisar(EstadoConexion estado)
     {
         if (m_aviso)

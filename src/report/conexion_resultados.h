@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 // The boundary between the upload window and its TCP connection to the
@@ -24,10 +25,11 @@ class ConexionResultados
 public:
     virtual ~ConexionResultados() = default;
     // Connects over IPv4 and writes the bytes, waiting at most `espera_ms` to
-    // connect and for each part of the write. False when it could not; the
+    // connect and for each part of the write. False when it could not or when
+    // `cancelado` (may be null) was raised, which it looks at every 50 ms; the
     // connection is then closed. A connection that was open is dropped first.
-    virtual bool escribir(const QString &host, quint16 puerto, const QByteArray &bytes,
-                          int espera_ms) = 0;
+    virtual bool escribir(const QString &host, quint16 puerto, const QByteArray &bytes, int espera_ms,
+                          const std::atomic<bool> *cancelado = nullptr) = 0;
 };
 
 // The module's one entry point, looked up by this name: a new, unconnected

@@ -137,9 +137,11 @@ QList<QByteArray> encabezados_correo(const MensajeCorreo &m)
     return h;
 }
 
-void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje)
+void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje,
+                 const std::atomic<bool> *cancelado)
 {
     EnvioSmtp envio;
+    envio.cancelado = cancelado;
     envio.cuenta = cuenta;
     envio.remitente = mensaje.remitente.correo.toUtf8();
     for (const auto *lista : {&mensaje.para, &mensaje.copia, &mensaje.copia_oculta}) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <stdexcept>
 
 // A mail that failed on its way: the connection, TLS, the login or a command
@@ -14,7 +15,7 @@
 class ErrorCorreo : public std::runtime_error
 {
 public:
-    enum class Fallo { conexion, tls, acceso, servidor };
+    enum class Fallo { conexion, tls, acceso, servidor, cancelado };
     ErrorCorreo(Fallo fallo, const QString &texto);
     Fallo fallo() const { return tipo; }
 
@@ -64,6 +65,9 @@ QList<QByteArray> encabezados_correo(const MensajeCorreo &mensaje);
 // certificate and host name verified, AUTH LOGIN when a user is given, one
 // mail transaction to every To, CC and BCC address, QUIT at the end. Blocks
 // until the dialogue ends (connect time-out 30 s, the whole dialogue 120 s);
-// safe to run on a worker thread. The first call loads the libcurl transport
-// module. Throws ErrorCorreo, also when that module cannot be loaded.
-void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje);
+// safe to run on a worker thread. Raising `cancelado` ends the dialogue
+// within about 50 ms (ErrorCorreo::Fallo::cancelado). The first call loads
+// the libcurl transport module. Throws ErrorCorreo, also when that module
+// cannot be loaded.
+void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje,
+                 const std::atomic<bool> *cancelado = nullptr);

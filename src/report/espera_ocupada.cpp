@@ -1,9 +1,12 @@
 #include "report/espera_ocupada.h"
 
+#include "numwords/numero_a_letras.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 
 #include <exception>
@@ -12,7 +15,8 @@
 namespace {
 
 // The busy indicator: neither Escape nor a close request ends it while the
-// job runs, so the window behind it cannot take a second click meanwhile.
+// job runs, so the window behind it cannot take a second click meanwhile;
+// only its button cancels.
 class AvisoOcupado : public QProgressDialog
 {
 public:
@@ -21,6 +25,12 @@ public:
                           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     {
         setWindowTitle(QCoreApplication::applicationName());
+        const bool ingles = numwords::idioma == numwords::Idioma::EN;
+        auto *cancelar = new QPushButton(ingles ? QStringLiteral("Cancel") : QStringLiteral("Cancelar"), this);
+        cancelar->setObjectName(QStringLiteral("cancelarEspera"));
+        cancelar->setAccessibleName(ingles ? QStringLiteral("Cancel sending")
+                                           : QStringLiteral("Cancelar el envío"));
+        setCancelButton(cancelar);
         setMinimumDuration(0);
         setAutoClose(false);
         setAutoReset(false);
@@ -34,12 +44,14 @@ protected:
 
 } // namespace
 
-void esperar_trabajo(QWidget *padre, const QString &aviso, const std::function<void()> &trabajo)
+bool esperar_trabajo(QWidget *padre, const QString &aviso,
+                     const std::function<void(const std::atomic<bool> &cancelado)> &trabajo)
 {
+    std::atomic<bool> cancelado = false;
     std::exception_ptr error;
     const std::unique_ptr<QThread> hilo(QThread::create([&] {
         try {
-            trabajo();
+            trabajo(cancelado);
         } catch (...) {
             error = std::current_exception();
         }
@@ -48,11 +60,18 @@ void esperar_trabajo(QWidget *padre, const QString &aviso, const std::function<v
     AvisoOcupado espera(aviso, padre);
     QEventLoop bucle;
     QObject::connect(hilo.get(), &QThread::finished, &bucle, &QEventLoop::quit);
+    // The indicator goes at once; the job sees the flag within its next few
+    // tens of milliseconds, and the loop keeps turning until it has ended.
+    QObject::connect(&espera, &QProgressDialog::canceled, &bucle, [&] { cancelado = true; });
     espera.open();
     hilo->start();
     bucle.exec();
     hilo->wait();
     espera.hide();
+    // A job that got through before it saw the flag counts as done.
+    if (error && cancelado)
+        return false;
     if (error)
         std::rethrow_exception(error);
+    return true;
 }

@@ -96,5 +96,15 @@ void enviar_correo(const ParametrosCorreo &parametros, const QString &plantilla,
 {
     const MensajeCorreo mensaje = componer_correo(parametros, plantilla, ajustes.organizacion, ahora());
     const CuentaSmtp cuenta = cuenta_correo(parametros, ajustes.ca_smtp);
-    esperar_trabajo(padre, QStringLiteral("Enviando correo…"), [&] { enviar_smtp(cuenta, mensaje); });
+    enviar_mensaje(cuenta, mensaje, padre);
+}
+
+void enviar_mensaje(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje, QWidget *padre)
+{
+    const bool hecho = esperar_trabajo(padre, QStringLiteral("Enviando correo…"),
+                                       [&](const std::atomic<bool> &cancelado) {
+                                           enviar_smtp(cuenta, mensaje, &cancelado);
+                                       });
+    if (!hecho)
+        throw ErrorCorreo(ErrorCorreo::Fallo::cancelado, QStringLiteral("Envío cancelado"));
 }

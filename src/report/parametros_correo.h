@@ -54,6 +54,9 @@ CuentaSmtp cuenta_correo(const ParametrosCorreo &parametros, const QString &ca_e
 // Composes and sends one mail with the given body template, waiting for the
 // outcome while a busy indicator keeps the program's windows painted. Throws
 // as componer_correo and cuenta_correo do (before any connection), and
-// ErrorCorreo for a failure of the dialogue with the server.
+// ErrorCorreo for a failure of the dialogue with the server or the
+// indicator's Cancel button (ErrorCorreo::Fallo::cancelado).
 void enviar_correo(const ParametrosCorreo &parametros, const QString &plantilla, const Ajustes &ajustes,
                    QWidget *padre);
+// Sends a composed mail the same way.
+void enviar_mensaje(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje, QWidget *padre);

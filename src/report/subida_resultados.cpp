@@ -3,12 +3,14 @@
 #include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "core/formato_numeros.h"
+#include "report/espera_ocupada.h"
 #include "report/tfregistrointernet.h"
 
 #include <QScopeGuard>
 #include <QUrl>
 
 #include <cmath>
+#include <stdexcept>
 
 bool reportando = false;
 
@@ -100,14 +102,33 @@ void reportar(const DatosReporte &datos, const PasosSubida &pasos)
         reportando = false;
     });
 
-    // Never shown; leaving this scope releases it and closes its connection,
-    // also when the score or the mail fails.
+    // Never shown; its status bar follows the connection, which lives on the
+    // worker thread and is closed there once the request is written.
     TFregistroInternet ventana;
+    ventana.btConectarClick();
     const SolicitudSubida solicitud = solicitud_subida(datos, Ajustes::cargar().servidor_resultados);
-    // A network failure is swallowed inside the request; what reaches here
-    // (the connection module missing from a broken installation) is shown,
-    // and the mail still goes.
-    proteger(nullptr, [&] { ventana.enviar(solicitud); });
+    const AvisoConexion aviso = [&ventana](EstadoConexion estado) {
+        QMetaObject::invokeMethod(&ventana, [&ventana, estado] { ventana.TCPCStatus(estado); },
+                                  Qt::QueuedConnection);
+    };
+    QString motivo;
+    try {
+        const bool ingles = datos.idioma == numwords::Idioma::EN;
+        const bool hecho = esperar_trabajo(
+            pasos.padre, ingles ? QStringLiteral("Sending results…") : QStringLiteral("Enviando resultados…"),
+            [&](const std::atomic<bool> &cancelado) {
+                if (!escribir_solicitud(solicitud, &cancelado, aviso))
+                    throw std::runtime_error(cancelado ? "Envío cancelado"
+                                                       : "No se pudo conectar con el servidor de resultados");
+            });
+        if (!hecho)
+            motivo = QStringLiteral("Envío cancelado");
+    } catch (const std::exception &e) {
+        motivo = QString::fromUtf8(e.what());
+    }
+    // What was not written is handed over, and the mail still goes.
+    if (!motivo.isEmpty() && pasos.no_entregada)
+        proteger(pasos.padre, [&] { pasos.no_entregada(solicitud, motivo); });
     if (pasos.enviar_correo)
         pasos.enviar_correo();
 }

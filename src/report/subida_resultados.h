@@ -54,8 +54,15 @@ struct SolicitudSubida {
 // std::invalid_argument for a non-numeric score.
 SolicitudSubida solicitud_subida(const DatosReporte &datos, const QString &servidor);
 
+class QWidget;
+
 // What the upload needs from the window that runs it.
 struct PasosSubida {
+    // The window the busy indicator stands over.
+    QWidget *padre = nullptr;
+    // Takes a request that was not written (the host could not be reached,
+    // or the indicator's Cancel button) with the reason, before the mail.
+    std::function<void(const SolicitudSubida &solicitud, const QString &motivo)> no_entregada;
     // Disables (false) and enables again (true) the window's upload button.
     std::function<void(bool)> habilitar_boton;
     // Sends the e-mail report; its errors leave the upload to the caller.
@@ -63,8 +70,10 @@ struct PasosSubida {
 };
 
 // The upload: writes the results to the service named by the
-// servidor_resultados setting, then sends the e-mail report. Does nothing
-// while another upload runs. A failure to reach the service is not reported;
-// a non-numeric score (nothing is sent) and a failure of the e-mail report
-// leave as exceptions, with the button enabled and the flag cleared.
+// servidor_resultados setting on a worker thread under the busy indicator,
+// then sends the e-mail report (a cancelled request does not cancel the
+// mail). Does nothing while another upload runs. A request that could not be
+// written goes to `no_entregada`; a non-numeric score (nothing is sent) and
+// a failure of the e-mail report leave as exceptions, with the button
+// enabled and the flag cleared.
 void reportar(const DatosReporte &datos, const PasosSubida &pasos);

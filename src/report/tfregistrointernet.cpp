@@ -54,6 +54,16 @@ FuncionCrearConexion funcion_crear_conexion()
 
 } // namespace
 
+bool escribir_solicitud(const SolicitudSubida &solicitud, const std::atomic<bool> *cancelado,
+                        const AvisoConexion &aviso)
+{
+    QString host;
+    quint16 puerto = puerto_http;
+    separar_host_puerto(solicitud.servidor, host, puerto);
+    const std::unique_ptr<ConexionResultados> conexion(funcion_crear_conexion()(aviso));
+    return conexion->escribir(host, puerto, solicitud.peticion(), espera_ms, cancelado);
+}
+
 TFregistroInternet::TFregistroInternet(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TFregistroInternet>())
 {

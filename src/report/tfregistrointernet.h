@@ -5,7 +5,17 @@
 
 #include <QDialog>
 
+#include <atomic>
 #include <memory>
+
+// Writes the request over a connection of its own, made, used and closed on
+// the calling thread (a worker's: it blocks for as long as the network
+// takes, up to 15 s to connect). True once the request is written; false
+// when it could not be, or when `cancelado` (may be null) was raised. The
+// states go to `aviso` on that same thread. Throws std::runtime_error when
+// the connection module cannot be loaded.
+bool escribir_solicitud(const SolicitudSubida &solicitud, const std::atomic<bool> *cancelado,
+                        const AvisoConexion &aviso = {});
 
 namespace Ui {
 class TFregistroInternet;
@@ -31,8 +41,10 @@ public:
     // connection module cannot be loaded.
     void enviar(const SolicitudSubida &solicitud);
 
-private:
+    // Shows a state of the connection in the status bar.
     void TCPCStatus(EstadoConexion estado);
+
+private:
 
     std::unique_ptr<Ui::TFregistroInternet> m_ui;
     std::unique_ptr<ConexionResultados> m_TCPC;

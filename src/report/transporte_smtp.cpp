@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -123,6 +125,58 @@ void fijar(CURL *curl, CURLoption opcion, Valor valor)
                              .arg(QString::fromUtf8(curl_easy_strerror(codigo)))};
 }
 
+// Runs the transfer, looking at the flag every 50 ms at most (a plain
+// curl_easy_perform would wait up to a second between looks). A raised flag
+// gives CURLE_ABORTED_BY_CALLBACK.
+int anotar_conexion(void *destino, curl_socket_t conexion, curlsocktype)
+{
+    *static_cast<curl_socket_t *>(destino) = conexion;
+    return CURL_SOCKOPT_OK;
+}
+
+CURLcode realizar(CURL *c, const std::atomic<bool> *cancelado)
+{
+    if (!cancelado)
+        return curl_easy_perform(c);
+    // Taking a transfer out of libcurl's hands says goodbye (QUIT) and waits
+    // for the answer, which a server that never speaks never gives; its
+    // connection is shut first, so the goodbye fails at once.
+    curl_socket_t conexion = CURL_SOCKET_BAD;
+    fijar(c, CURLOPT_SOCKOPTFUNCTION, &anotar_conexion);
+    fijar(c, CURLOPT_SOCKOPTDATA, &conexion);
+    // CURLM and CURL are the same type to C++, so the multi handle gets a
+    // deleter of its own.
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), c) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode codigo = CURLE_ABORTED_BY_CALLBACK;
+    for (;;) {
+        int activos = 0;
+        if (curl_multi_perform(multi.get(), &activos) != CURLM_OK) {
+            codigo = CURLE_SEND_ERROR;
+            break;
+        }
+        if (activos == 0) {
+            int quedan = 0;
+            if (const CURLMsg *mensaje = curl_multi_info_read(multi.get(), &quedan);
+                mensaje && mensaje->msg == CURLMSG_DONE)
+                codigo = mensaje->data.result;
+            break;
+        }
+        if (cancelado->load()) {
+            if (conexion != CURL_SOCKET_BAD)
+                ::shutdown(conexion, SHUT_RDWR);
+            break;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr) != CURLM_OK) {
+            codigo = CURLE_RECV_ERROR;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), c);
+    return codigo;
+}
+
 void enviar(const EnvioSmtp &envio)
 {
     const CuentaSmtp &cuenta = envio.cuenta;
@@ -193,7 +247,9 @@ void enviar(const EnvioSmtp &envio)
     curl_mime_encoder(parte, "quoted-printable");
     fijar(c, CURLOPT_MIMEPOST, mime.get());
 
-    const CURLcode codigo = curl_easy_perform(c);
+    const CURLcode codigo = realizar(c, envio.cancelado);
+    if (codigo == CURLE_ABORTED_BY_CALLBACK)
+        throw FalloEnvio{ErrorCorreo::Fallo::cancelado, QStringLiteral("Envío cancelado")};
     const QByteArray respuesta = ultima_linea;
     // Ends the dialogue: libcurl sends QUIT where the dialogue still allows it
     // and closes the connection in every case.

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 // The boundary between the mail sender and its libcurl transport. The
 // transport is a module of ours (libcifrabel_smtp.so) that the sender loads at
 // the first mail, so that the program starts without libcurl and the TLS,
@@ -19,6 +21,8 @@ struct EnvioSmtp {
     QList<QByteArray> destinatarios; // every To, CC and BCC address
     QList<QByteArray> encabezados;
     QByteArray cuerpo_html;
+    // Raised by the caller to stop the dialogue; may be null.
+    const std::atomic<bool> *cancelado = nullptr;
 };
 
 // How a submission ended.

@@ -116,6 +116,7 @@ TFnal::TFnal(QWidget *parent)
     });
     preparar_perfil();
     conectar_controles();
+    m_envios = new EnviosPendientes(this, m_ui->btEnviarPendientes);
 }
 
 TFnal::~TFnal() = default;
@@ -226,19 +227,13 @@ void TFnal::FormShow()
     proteger(this, [&] {
         m_ui->PC1->setCurrentWidget(m_ui->TsPractica);
         cargar_perfil_general();
+        m_envios->enviar_en_segundo_plano();
     });
 }
 
 void TFnal::FormClose()
 {
-    proteger(this, [&] {
-        // Closing never fails: an error while saving the general profile is
-        // dropped without a message and the window closes anyway.
-        try {
-            guardar_perfil_general();
-        } catch (...) {
-        }
-    });
+    proteger(this, [&] { guardar_perfil_general(); });
 }
 
 void TFnal::btSalirClick()
@@ -294,6 +289,7 @@ void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
     m_selector_tiempo->escribir_textos(idioma);
     m_ui->lversion->setText(texto_version(idioma));
     m_seguimiento->fijar_idioma(idioma);
+    m_envios->escribir_textos();
     escribir_textos_accesibles(idioma);
     ajustar_etiquetas(this);
 }

@@ -2,6 +2,7 @@
 
 #include "numwords/numero_a_letras.h"
 #include "quiz/sorteo.h"
+#include "shell/envios_pendientes.h"
 
 #include <QWidget>
 
@@ -154,4 +155,5 @@ private:
     // The e-mail report, errors passed on: the button shows them, the upload
     // passes them to its caller.
     void enviar_correo_reporte();
+    EnviosPendientes *m_envios = nullptr; // reports kept, sent again later
 };

@@ -4,6 +4,7 @@
 #include "core/dialogos.h"
 #include "game/tfjuego.h"
 #include "shell/archivo_perfil.h"
+#include "shell/aviso_direccion.h"
 #include "shell/clave_usuario.h"
 #include "core/codigo_usuario.h"
 #include "shell/registro_perfil.h"
@@ -35,6 +36,7 @@ void TFnal::preparar_perfil()
     };
     for (const auto &[campo, manejador] : campos)
         connect(campo, &QLineEdit::textEdited, this, manejador);
+    avisar_direccion_invalida_al_salir(m_ui->edUsuario, this);
 }
 
 const RegistroPerfil &TFnal::perfil() const

@@ -5,7 +5,6 @@
 #include "report/datos_reporte.h"
 #include "report/dialogo_ajustes.h"
 #include "report/enlaces.h"
-#include "report/reportes_correo.h"
 #include "report/subida_resultados.h"
 #include "quiz/sesion.h"
 #include "ui_fnal.h"
@@ -41,8 +40,7 @@ void TFnal::enviar_correo_reporte()
     // No number times out while the keyring or the mail server is waited on.
     const Sesion::Pausa pausa(*m_sesion);
     // The window is read before the keyring is asked for the password.
-    const DatosReporte datos = datos_reporte();
-    enviar_reporte_correo(datos, Ajustes::cargar_con_claves(), this);
+    m_envios->entregar_reporte(datos_reporte(), TipoPendiente::Correo);
 }
 
 void TFnal::btnMailClick()
@@ -54,8 +52,7 @@ void TFnal::bttwitterClick()
 {
     proteger(this, [&] {
         const Sesion::Pausa pausa(*m_sesion);
-        const DatosReporte datos = datos_reporte();
-        enviar_reporte_tuit(datos, Ajustes::cargar_con_claves(), this);
+        m_envios->entregar_reporte(datos_reporte(), TipoPendiente::MensajeCorto);
     });
 }
 
@@ -64,6 +61,7 @@ void TFnal::btReportarClick()
     proteger(this, [&] {
         const Sesion::Pausa pausa(*m_sesion);
         PasosSubida pasos;
+        m_envios->acompanar(pasos);
         pasos.habilitar_boton = [this](bool habilitado) { m_ui->btReportar->setEnabled(habilitado); };
         // The report mail reads the window when it runs, after the request.
         pasos.enviar_correo = [this] { enviar_correo_reporte(); };

@@ -191,6 +191,7 @@ void TFnal::btDescansarClick()
     proteger(this, [&] {
         m_clave_usuario = clave_usuario(m_ui->edUsuario->text());
         m_sesion->descansar();
+        m_envios->enviar_en_segundo_plano();
         m_ui->lmodo->setText(numwords::idioma == numwords::Idioma::EN ? QStringLiteral("Rest")
                                                                     : QStringLiteral("Descanso"));
         m_ui->lbStatus->setText(QStringLiteral("Descansando"));

@@ -30,6 +30,8 @@ def argumentos():
     p.add_argument("--certificado")
     p.add_argument("--llave")
     p.add_argument("--sin-starttls", action="store_true")
+    # A port to listen on again (a server that comes back); 0 takes a free one.
+    p.add_argument("--puerto", type=int, default=0)
     return p.parse_args()
 
 
@@ -130,7 +132,7 @@ def main():
         authenticator=autenticar,
         loop=bucle,
     )
-    escucha = bucle.run_until_complete(bucle.create_server(fabrica, host="127.0.0.1", port=0))
+    escucha = bucle.run_until_complete(bucle.create_server(fabrica, host="127.0.0.1", port=a.puerto))
     print(f"LISTO {escucha.sockets[0].getsockname()[1]}", flush=True)
     # The test that started us closes our stdin (or dies): then we end.
     bucle.add_reader(sys.stdin.fileno(), lambda: sys.stdin.buffer.read1(4096) or bucle.stop())

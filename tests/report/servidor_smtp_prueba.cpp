@@ -57,10 +57,11 @@ CertificadosPrueba::CertificadosPrueba()
             c);
 }
 
-ServidorSmtpPrueba::ServidorSmtpPrueba(const CertificadosPrueba *certificados)
+ServidorSmtpPrueba::ServidorSmtpPrueba(const CertificadosPrueba *certificados, int puerto)
 {
     QStringList argumentos{QStringLiteral(SERVIDOR_SMTP_PY), QStringLiteral("--carpeta"), buzon.path(),
-                           QStringLiteral("--usuario"), usuario, QStringLiteral("--clave"), clave};
+                           QStringLiteral("--usuario"), usuario, QStringLiteral("--clave"), clave,
+                           QStringLiteral("--puerto"), QString::number(puerto)};
     if (certificados)
         argumentos << QStringLiteral("--certificado") << certificados->certificado()
                    << QStringLiteral("--llave") << certificados->llave();

@@ -37,8 +37,10 @@ public:
     static inline const QString clave = QStringLiteral("Clave-Secreta-7391");
 
     // Starts it and waits for its ready line; without certificates it offers
-    // no STARTTLS. Throws std::runtime_error when it does not start.
-    explicit ServidorSmtpPrueba(const CertificadosPrueba *certificados);
+    // no STARTTLS. It listens on `puerto` (a server coming back where one
+    // was), or on a free port for 0. Throws std::runtime_error when it does
+    // not start.
+    explicit ServidorSmtpPrueba(const CertificadosPrueba *certificados, int puerto = 0);
     ~ServidorSmtpPrueba();
 
     int puerto() const { return puerto_; }

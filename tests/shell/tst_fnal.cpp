@@ -555,6 +555,7 @@ void TstFnal::idioma_no_cambia_nada_mas()
         QStringLiteral("cbEscuchar"), QStringLiteral("cbOcultarTexto"), QStringLiteral("btRepetir"),
         QStringLiteral("lTiempoResponder"), QStringLiteral("cbTiempoResponder"),
         QStringLiteral("tsProgreso"), QStringLiteral("cbExplicarErrores"),
+        QStringLiteral("btEnviarPendientes"),
     };
     const auto resto = [&] {
         QStringList estado;

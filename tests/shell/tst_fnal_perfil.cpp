@@ -2,6 +2,7 @@
 #include "core/dialogos.h"
 #include "game/tfjuego.h"
 #include "shell/archivo_perfil.h"
+#include "shell/clave_usuario.h"
 #include "core/codigo_usuario.h"
 #include "quiz/sesion.h"
 #include "shell/fnal.h"
@@ -42,6 +43,8 @@ private slots:
     void cerrar_guarda_el_perfil_general();
     void errores_reportados_data();
     void errores_reportados();
+    void direccion_revisada_al_dejar_el_campo_data();
+    void direccion_revisada_al_dejar_el_campo();
 
 private:
     QStringList m_mensajes;
@@ -250,8 +253,11 @@ void TstFnalPerfil::cerrar_guarda_el_perfil_general_data()
 
     QTest::addRow("the close box saves what was typed and the game's figures")
         << false << QStringLiteral("cerrada, sin mensajes, Colegio B, Rico");
-    QTest::addRow("a save that fails is silent and the window still closes")
-        << true << QStringLiteral("cerrada, sin mensajes, carpeta intacta");
+    // A directory where the file should be: the save fails for root too.
+    QTest::addRow("a save that fails is shown and the window still closes")
+        << true
+        << QStringLiteral("cerrada, No se pudo guardar el perfil «<perfil>»: Filename refers to a directory, "
+                          "carpeta intacta");
 }
 
 void TstFnalPerfil::cerrar_guarda_el_perfil_general()
@@ -271,7 +277,9 @@ void TstFnalPerfil::cerrar_guarda_el_perfil_general()
     v.fnal.close(); // what the close box does
 
     QStringList obtenido = {v.fnal.isVisible() ? QStringLiteral("abierta") : QStringLiteral("cerrada"),
-                            m_mensajes.isEmpty() ? QStringLiteral("sin mensajes") : m_mensajes.join(u'|')};
+                            m_mensajes.isEmpty() ? QStringLiteral("sin mensajes")
+                                                 : m_mensajes.join(u'|').replace(ruta_perfil_general(),
+                                                                                 QStringLiteral("<perfil>"))};
     if (carpeta_en_lugar_del_archivo) {
         obtenido.append(QDir(ruta_perfil_general() + QStringLiteral("/dentro")).exists()
                             ? QStringLiteral("carpeta intacta")
@@ -373,5 +381,54 @@ void TstFnalPerfil::errores_reportados()
                            + archivos);
 }
 
+void TstFnalPerfil::direccion_revisada_al_dejar_el_campo_data()
+{
+    QTest::addColumn<QString>("direccion");
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("parte_del_motivo");
+
+    const QString larga = QString(130, QChar(0xF1)) + QStringLiteral("@x.org");
+    QTest::addRow("130 \"ñ\" make a name too long, said in Spanish") << larga << false << "bytes";
+    QTest::addRow("the same in English") << larga << true << "bytes";
+    QTest::addRow("a character a file name cannot hold") << "ana:perez@x.org" << false << "«:»";
+    QTest::addRow("a good address leaves no box") << "ana.perez@x.org" << false << "";
+}
+
+// Leaving the field (Return here, Tab or a click alike) shows why the address
+// cannot name the pupil's file, once, before any Stop; Stop still refuses it.
+void TstFnalPerfil::direccion_revisada_al_dejar_el_campo()
+{
+    QFETCH(QString, direccion);
+    QFETCH(bool, ingles);
+    QFETCH(QString, parte_del_motivo);
+
+    Ventanas v;
+    v.fnal.show();
+    v.ir_a_configurar();
+    if (ingles)
+        v.fnal.Button4Click();
+    QLineEdit *campo = v.campo(QStringLiteral("edUsuario"));
+    // Typed keys carry Latin-1 at most, and 130 "ñ" are what is pasted here.
+    pegar(campo, direccion);
+    QTest::keyClick(campo, Qt::Key_Return);
+    const QStringList al_salir = m_mensajes;
+    m_mensajes.clear();
+    v.parar();
+    v.fnal.Button3Click();
+
+    if (parte_del_motivo.isEmpty()) {
+        QCOMPARE(al_salir, QStringList());
+        return;
+    }
+    const QString motivo = motivo_direccion_invalida(
+        direccion, ingles ? numwords::Idioma::EN : numwords::Idioma::ES);
+    QVERIFY(motivo.contains(parte_del_motivo));
+    QCOMPARE(al_salir, QStringList{motivo});
+    // Stop refuses the address again and writes no file for it.
+    QVERIFY2(!m_mensajes.isEmpty() && m_mensajes.first() == motivo, qPrintable(m_mensajes.join(u'|')));
+    QCOMPARE(QDir(carpeta_datos()).entryList({QStringLiteral("Cifrabel_*")}, QDir::Files), QStringList());
+}
+
 QTEST_MAIN(TstFnalPerfil)
+
 #include "tst_fnal_perfil.moc"
