@@ -1,6 +1,7 @@
 #include "report/parametros_correo.h"
 
 #include "core/reloj.h"
+#include "numwords/numero_a_letras.h"
 #include "report/espera_ocupada.h"
 
 #include <QFile>
@@ -101,10 +102,14 @@ void enviar_correo(const ParametrosCorreo &parametros, const QString &plantilla,
 
 void enviar_mensaje(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje, QWidget *padre)
 {
-    const bool hecho = esperar_trabajo(padre, QStringLiteral("Enviando correo…"),
+    const bool ingles = numwords::idioma == numwords::Idioma::EN;
+    const bool hecho = esperar_trabajo(padre,
+                                       ingles ? QStringLiteral("Sending mail…")
+                                              : QStringLiteral("Enviando correo…"),
                                        [&](const std::atomic<bool> &cancelado) {
                                            enviar_smtp(cuenta, mensaje, &cancelado);
                                        });
     if (!hecho)
-        throw ErrorCorreo(ErrorCorreo::Fallo::cancelado, QStringLiteral("Envío cancelado"));
+        throw ErrorCorreo(ErrorCorreo::Fallo::cancelado,
+                          ingles ? QStringLiteral("Sending cancelled") : QStringLiteral("Envío cancelado"));
 }

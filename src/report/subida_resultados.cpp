@@ -118,11 +118,13 @@ void reportar(const DatosReporte &datos, const PasosSubida &pasos)
             pasos.padre, ingles ? QStringLiteral("Sending results…") : QStringLiteral("Enviando resultados…"),
             [&](const std::atomic<bool> &cancelado) {
                 if (!escribir_solicitud(solicitud, &cancelado, aviso))
-                    throw std::runtime_error(cancelado ? "Envío cancelado"
-                                                       : "No se pudo conectar con el servidor de resultados");
+                    throw std::runtime_error(
+                        cancelado ? (ingles ? "Sending cancelled" : "Envío cancelado")
+                                  : (ingles ? "Could not connect to the results server"
+                                            : "No se pudo conectar con el servidor de resultados"));
             });
         if (!hecho)
-            motivo = QStringLiteral("Envío cancelado");
+            motivo = ingles ? QStringLiteral("Sending cancelled") : QStringLiteral("Envío cancelado");
     } catch (const std::exception &e) {
         motivo = QString::fromUtf8(e.what());
     }

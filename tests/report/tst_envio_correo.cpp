@@ -6,6 +6,7 @@
 
 #include "core/ajustes.h"
 #include "core/reloj.h"
+#include "numwords/numero_a_letras.h"
 #include "report/envio_smtp.h"
 #include "report/parametros_correo.h"
 #include "report/reportes_correo.h"
@@ -209,16 +210,23 @@ void TstEnvioCorreo::dialogo_con_el_servidor()
 void TstEnvioCorreo::ventana_pinta_mientras_envia()
 {
     // A timer of the window fires during the send and finds the busy indicator
-    // up: the event loop keeps running while the mail goes out.
-    QString visto;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *aviso = qobject_cast<QProgressDialog *>(w); aviso && aviso->isVisible())
-                visto = aviso->labelText();
-        }
-    });
-    enviar_reporte_correo(datos(), ajustes_servidor(*servidor), nullptr);
-    QCOMPARE(visto, QStringLiteral("Enviando correo…"));
+    // up: the event loop keeps running while the mail goes out. The indicator
+    // follows the interface's language.
+    const auto aviso_durante_el_envio = [&](numwords::Idioma idioma) {
+        QString visto;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *aviso = qobject_cast<QProgressDialog *>(w); aviso && aviso->isVisible())
+                    visto = aviso->labelText();
+            }
+        });
+        numwords::idioma = idioma;
+        enviar_reporte_correo(datos(), ajustes_servidor(*servidor), nullptr);
+        numwords::idioma = numwords::Idioma::ES;
+        return visto;
+    };
+    QCOMPARE(aviso_durante_el_envio(numwords::Idioma::ES), QStringLiteral("Enviando correo…"));
+    QCOMPARE(aviso_durante_el_envio(numwords::Idioma::EN), QStringLiteral("Sending mail…"));
 }
 
 void TstEnvioCorreo::casillas_del_remitente_data()
