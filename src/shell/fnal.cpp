@@ -9,16 +9,16 @@
 #include "report/enlaces.h"
 #include "shell/accesibilidad.h"
 #include "shell/anuncio_numero.h"
+#include "shell/perfil_ventana.h"
+#include "shell/reportes_ventana.h"
 #include "shell/selector_tiempo.h"
 #include "shell/seguimiento_alumno.h"
-#include "shell/textos_interfaz.h"
-#include "shell/version.h"
+#include "shell/textos_ventana.h"
 #include "ui_fnal.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,27 +29,6 @@ namespace {
 // Design place of the window on a 120 dpi screen, scaled to 96 dpi.
 constexpr QPoint posicion_diseno(299, 101);
 constexpr QSize tamano_cliente(832, 598);
-
-// A caption never runs into the edit it names: where its text is wider than
-// the room up to the edit, its font shrinks half a point at a time until it
-// fits ("Representative:" in English). The design font is kept, so a caption
-// that fits again gets it back.
-void caber_ante_su_campo(QLabel *etiqueta)
-{
-    constexpr int separacion = 4;
-    const QWidget *campo = etiqueta->buddy();
-    if (!campo || campo->x() <= etiqueta->x())
-        return;
-    if (!etiqueta->property("fuente_diseno").isValid())
-        etiqueta->setProperty("fuente_diseno", etiqueta->font());
-    QFont fuente = etiqueta->property("fuente_diseno").value<QFont>();
-    const int sitio = campo->x() - separacion - etiqueta->x();
-    etiqueta->setFont(fuente);
-    while (etiqueta->sizeHint().width() > sitio && fuente.pointSizeF() > 6) {
-        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
-        etiqueta->setFont(fuente);
-    }
-}
 
 } // namespace
 
@@ -103,18 +82,9 @@ TFnal::TFnal(QWidget *parent)
 
     conectar_sesion();
 
-    m_ui->lversion->setText(texto_version(numwords::Idioma::ES));
-    escribir_textos_accesibles(numwords::Idioma::ES);
-    // A tab's captions are sized when the tab is shown, so that start-up
-    // measures only the texts of the first one.
-    ajustar_etiquetas(m_ui->PC1->currentWidget());
-    connect(m_ui->PC1, &QTabWidget::currentChanged, this, [this](int pestana) {
-        proteger(this, [&] {
-            if (QWidget *pagina = m_ui->PC1->widget(pestana))
-                ajustar_etiquetas(pagina);
-        });
-    });
-    preparar_perfil();
+    m_textos = new TextosVentana(*m_ui, this);
+    m_perfil = new PerfilVentana(*m_ui, this);
+    m_reportes = new ReportesVentana(*m_ui, *m_sesion, this);
     conectar_controles();
 }
 
@@ -137,10 +107,15 @@ void TFnal::conectar_controles()
     connect(m_ui->JvHTLabel1, &EtiquetaEnlace::pulsada, this, &TFnal::JvHTLabel1Click);
     connect(m_ui->edUsuario, &QLineEdit::textChanged, this, &TFnal::edUsuarioChange);
 
-    // Key releases reach the handlers through eventFilter().
-    for (QLineEdit *campo : {m_ui->eProd, m_ui->edColegio, m_ui->edCurso, m_ui->Eddocente,
-                             m_ui->EdRepresentante, m_ui->edTwitter, m_ui->edUsuario})
+    // Key releases reach the handlers through eventFilter(). A text pasted
+    // with the mouse or dropped releases no key in the field, so each profile
+    // field also writes its key whenever the user edits it. The program's own
+    // assignments (setText) do not emit textEdited and leave the record alone.
+    m_ui->eProd->installEventFilter(this);
+    for (const auto &[campo, manejador] : campos_perfil()) {
         campo->installEventFilter(this);
+        connect(campo, &QLineEdit::textEdited, this, manejador);
+    }
 }
 
 bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
@@ -163,18 +138,10 @@ bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     if (objeto == m_ui->eProd)
         EprodKeyUp(tecla->key());
-    else if (objeto == m_ui->edColegio)
-        edColegioKeyUp();
-    else if (objeto == m_ui->edCurso)
-        edCursoKeyUp();
-    else if (objeto == m_ui->Eddocente)
-        EddocenteKeyUp();
-    else if (objeto == m_ui->EdRepresentante)
-        EdRepresentanteKeyUp();
-    else if (objeto == m_ui->edTwitter)
-        edTwitterKeyUp();
-    else if (objeto == m_ui->edUsuario)
-        edUsuarioKeyUp();
+    for (const auto &[campo, manejador] : campos_perfil()) {
+        if (objeto == campo)
+            (this->*manejador)();
+    }
     return false;
 }
 
@@ -182,6 +149,7 @@ void TFnal::fijar_juego(TFjuego *juego)
 {
     m_juego = juego;
     m_sesion->fijar_motor(juego ? &juego->motor() : nullptr);
+    m_perfil->fijar_motor(juego ? &juego->motor() : nullptr);
 }
 
 TFjuego *TFnal::juego() const
@@ -225,7 +193,7 @@ void TFnal::FormShow()
 {
     proteger(this, [&] {
         m_ui->PC1->setCurrentWidget(m_ui->TsPractica);
-        cargar_perfil_general();
+        m_perfil->cargar_general();
     });
 }
 
@@ -235,7 +203,7 @@ void TFnal::FormClose()
         // Closing never fails: an error while saving the general profile is
         // dropped without a message and the window closes anyway.
         try {
-            guardar_perfil_general();
+            m_perfil->guardar_general();
         } catch (...) {
         }
     });
@@ -272,62 +240,9 @@ void TFnal::Button4Click()
 
 void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
 {
-    for (const TextoInterfaz &texto : rotulos_en_orden(idioma)) {
-        auto *control = findChild<QWidget *>(QLatin1String(texto.control));
-        const QString &rotulo = texto.en_idioma(idioma);
-        if (auto *boton = qobject_cast<QAbstractButton *>(control)) {
-            boton->setText(rotulo);
-        } else if (auto *etiqueta = qobject_cast<QLabel *>(control)) {
-            etiqueta->setText(rotulo);
-        } else if (auto *grupo = qobject_cast<QGroupBox *>(control)) {
-            grupo->setTitle(rotulo);
-            // The items are replaced as a whole right after the caption; the
-            // selected index stays.
-            const QStringList elementos = elementos_cifras(idioma);
-            for (int i = 0; i < elementos.size(); ++i)
-                m_ui->grupoCifras->button(i)->setText(elementos.at(i));
-        } else if (const int pestana = m_ui->PC1->indexOf(control); pestana >= 0) {
-            m_ui->PC1->setTabText(pestana, rotulo);
-        }
-    }
+    m_textos->escribir_rotulos(idioma);
     m_anuncio->escribir_textos(idioma);
     m_selector_tiempo->escribir_textos(idioma);
-    m_ui->lversion->setText(texto_version(idioma));
     m_seguimiento->fijar_idioma(idioma);
-    escribir_textos_accesibles(idioma);
-    ajustar_etiquetas(this);
-}
-
-void TFnal::escribir_textos_accesibles(numwords::Idioma idioma)
-{
-    for (const TextoInterfaz &texto : nombres_accesibles()) {
-        if (auto *control = findChild<QWidget *>(QLatin1String(texto.control)))
-            control->setAccessibleName(texto.en_idioma(idioma));
-    }
-    for (const TextoInterfaz &texto : descripciones_accesibles()) {
-        if (auto *control = findChild<QWidget *>(QLatin1String(texto.control)))
-            control->setAccessibleDescription(texto.en_idioma(idioma));
-    }
-    m_ui->Image2->actualizar_aviso();
-    m_ui->JvHTLabel1->actualizar_aviso();
-}
-
-// Captions within `zona` sized to their text, as labels that size themselves
-// do: a right-aligned one keeps its right edge, and a caption of the score
-// panel stays centred over its value.
-void TFnal::ajustar_etiquetas(QWidget *zona)
-{
-    const QList<QLabel *> etiquetas = zona->findChildren<QLabel *>();
-    for (QLabel *etiqueta : etiquetas) {
-        if (!etiqueta->property("ajustar_tamano").toBool())
-            continue;
-        const int derecha = etiqueta->geometry().right();
-        caber_ante_su_campo(etiqueta);
-        etiqueta->adjustSize();
-        const QString sobre = etiqueta->property("centrar_sobre").toString();
-        if (const auto *valor = sobre.isEmpty() ? nullptr : findChild<QWidget *>(sobre))
-            etiqueta->move(valor->geometry().center().x() - etiqueta->width() / 2, etiqueta->y());
-        else if (etiqueta->alignment() & Qt::AlignRight)
-            etiqueta->move(derecha - etiqueta->width() + 1, etiqueta->y());
-    }
+    m_textos->terminar_cambio(idioma);
 }
