@@ -10,6 +10,7 @@
 #include "shell/accesibilidad.h"
 #include "shell/anuncio_numero.h"
 #include "shell/perfil_ventana.h"
+#include "shell/pulsacion_enter.h"
 #include "shell/reportes_ventana.h"
 #include "shell/selector_tiempo.h"
 #include "shell/seguimiento_alumno.h"
@@ -63,13 +64,8 @@ TFnal::TFnal(QWidget *parent)
             etiqueta->setTextFormat(Qt::PlainText);
     }
 
-    // Design texts that come from the settings.
-    const Ajustes ajustes = Ajustes::cargar();
-    m_ui->edTwitter->setText(ajustes.usuario_twitter);
-    m_ui->edUsuario->setText(ajustes.correo_practicas);
-    m_ui->Eddocente->setText(ajustes.correo_ejemplo);
-    m_ui->EdRepresentante->setText(ajustes.correo_ejemplo);
-    m_ui->JvHTLabel1->setText(rotulo_resultados(ajustes.servidor_resultados));
+    m_perfil = new PerfilVentana(*m_ui, this);
+    m_ui->JvHTLabel1->setText(rotulo_resultados(Ajustes::cargar().servidor_resultados));
     // Without the publisher's addresses the links would open "http:///".
     m_ui->Image2->fijar_destino([] { return !Ajustes::cargar().sitio_web.isEmpty(); });
     m_ui->JvHTLabel1->fijar_destino([] {
@@ -83,7 +79,6 @@ TFnal::TFnal(QWidget *parent)
     conectar_sesion();
 
     m_textos = new TextosVentana(*m_ui, this);
-    m_perfil = new PerfilVentana(*m_ui, this);
     m_reportes = new ReportesVentana(*m_ui, *m_sesion, this);
     conectar_controles();
 }
@@ -112,6 +107,7 @@ void TFnal::conectar_controles()
     // field also writes its key whenever the user edits it. The program's own
     // assignments (setText) do not emit textEdited and leave the record alone.
     m_ui->eProd->installEventFilter(this);
+    m_enter = new PulsacionEnter(m_ui->eProd, [this] { return m_sesion->sesion_iniciada(); });
     for (const auto &[campo, manejador] : campos_perfil()) {
         campo->installEventFilter(this);
         connect(campo, &QLineEdit::textEdited, this, manejador);
@@ -120,17 +116,6 @@ void TFnal::conectar_controles()
 
 bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // The Enter that closes the teaching message box is pressed in the box
-    // and released in eProd; only a release whose press went to eProd judges.
-    if (objeto == m_ui->eProd) {
-        if (evento->type() == QEvent::KeyPress && m_sesion->sesion_iniciada()) {
-            const int tecla = static_cast<QKeyEvent *>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
-                m_enter_pulsado = true;
-        } else if (evento->type() == QEvent::FocusOut) {
-            m_enter_pulsado = false;
-        }
-    }
     if (evento->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);
@@ -224,22 +209,17 @@ void TFnal::Button1Click()
 
 void TFnal::Button3Click()
 {
-    proteger(this, [&] {
-        numwords::idioma = numwords::Idioma::ES;
-        escribir_textos_de_idioma(numwords::Idioma::ES);
-    });
+    proteger(this, [&] { cambiar_idioma(numwords::Idioma::ES); });
 }
 
 void TFnal::Button4Click()
 {
-    proteger(this, [&] {
-        numwords::idioma = numwords::Idioma::EN;
-        escribir_textos_de_idioma(numwords::Idioma::EN);
-    });
+    proteger(this, [&] { cambiar_idioma(numwords::Idioma::EN); });
 }
 
-void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
+void TFnal::cambiar_idioma(numwords::Idioma idioma)
 {
+    numwords::idioma = idioma;
     m_textos->escribir_rotulos(idioma);
     m_anuncio->escribir_textos(idioma);
     m_selector_tiempo->escribir_textos(idioma);

@@ -10,10 +10,10 @@
 
 class AnuncioNumero;
 class PerfilVentana;
+class PulsacionEnter;
 class QLineEdit;
 class RegistroPerfil;
 class ReportesVentana;
-struct RespuestaJuzgada;
 class SelectorTiempo;
 class Sesion;
 class SeguimientoAlumno;
@@ -29,7 +29,7 @@ class TFnal;
 // subsystem in fnal.cpp (frame, start-up, language), fnal_perfil.cpp,
 // fnal_sesion.cpp and fnal_reportes.cpp; each reads its widgets and hands
 // over to the session or to a part of its own (TextosVentana, PerfilVentana,
-// MarcadorSesion, ReportesVentana...).
+// VistaSesion, ReportesVentana...).
 class TFnal : public QWidget
 {
     Q_OBJECT
@@ -106,7 +106,7 @@ protected:
 
 private:
     void conectar_controles();
-    void escribir_textos_de_idioma(numwords::Idioma idioma);
+    void cambiar_idioma(numwords::Idioma idioma);
 
     std::unique_ptr<Ui::TFnal> m_ui;
     TFjuego *m_juego = nullptr;
@@ -123,18 +123,15 @@ private:
 
     PerfilVentana *m_perfil = nullptr;
 
-    // Quiz round, session and statistics: what the session signals, shown.
+    // Quiz round, session and statistics: the session, and the parts that
+    // show what it signals.
     void conectar_sesion();
-    void mostrar_numero(int indice, const QString &palabras);
-    void mostrar_juicio(const RespuestaJuzgada &respuesta);
 
     Sesion *m_sesion = nullptr;
     AnuncioNumero *m_anuncio = nullptr;
     SelectorTiempo *m_selector_tiempo = nullptr;
     SeguimientoAlumno *m_seguimiento = nullptr;
-    // Whether the Enter being released was pressed in eProd, once a session
-    // has started (see eventFilter()).
-    bool m_enter_pulsado = false;
+    PulsacionEnter *m_enter = nullptr;
 
     ReportesVentana *m_reportes = nullptr;
 };

@@ -4,11 +4,11 @@
 #include "core/dialogos.h"
 #include "quiz/sesion.h"
 #include "shell/anuncio_numero.h"
-#include "shell/marcador_sesion.h"
 #include "shell/perfil_ventana.h"
+#include "shell/pulsacion_enter.h"
 #include "shell/selector_tiempo.h"
 #include "shell/seguimiento_alumno.h"
-#include "shell/registro_perfil.h"
+#include "shell/vista_sesion.h"
 #include "ui_fnal.h"
 
 #include <QButtonGroup>
@@ -49,40 +49,17 @@ void TFnal::conectar_sesion()
             m_sesion->fijar_indice_cifras(indice);
     });
     connect(m_ui->eProd, &QLineEdit::textChanged, m_sesion, &Sesion::fijar_tecleado);
-    connect(m_sesion, &Sesion::numero_nuevo, this, &TFnal::mostrar_numero);
-    connect(m_sesion, &Sesion::respuesta_juzgada, this, &TFnal::mostrar_juicio);
-    new MarcadorSesion(*m_sesion, *m_ui, this);
+    new VistaSesion(*m_sesion, *m_ui, this);
     m_anuncio = new AnuncioNumero(*m_sesion, {m_ui->eProd, m_ui->lf1, m_ui->cbEscuchar, m_ui->cbOcultarTexto, m_ui->btRepetir}, this);
     m_selector_tiempo = new SelectorTiempo(*m_sesion, m_ui->cbTiempoResponder, m_ui->lTiempoResponder, this);
     m_seguimiento = new SeguimientoAlumno(*m_sesion, *m_ui, this);
 }
 
-void TFnal::mostrar_numero(int indice, const QString &palabras)
-{
-    fijar_indice_cifras(indice);
-    m_ui->lresultado->setText(QStringLiteral("?"));
-    m_ui->lf1->setText(palabras);
-    m_ui->eProd->clear();
-}
-
-void TFnal::mostrar_juicio(const RespuestaJuzgada &respuesta)
-{
-    if (respuesta.resultado == ResultadoRespuesta::acierto)
-        m_ui->lresultado->setText(QStringLiteral(":-)"));
-    else if (respuesta.resultado == ResultadoRespuesta::error)
-        m_ui->lresultado->setText(QStringLiteral(":-("));
-    if (!respuesta.ensenanza.isEmpty())
-        mostrar_mensaje(this, respuesta.ensenanza);
-}
-
 void TFnal::EprodKeyUp(int key)
 {
     proteger(this, [&] {
-        if (!es_enter(key) || !m_sesion->sesion_iniciada())
+        if (!es_enter(key) || !m_sesion->sesion_iniciada() || !m_enter->tomar())
             return;
-        if (!m_enter_pulsado)
-            return;
-        m_enter_pulsado = false;
         m_sesion->responder(m_ui->eProd->text());
     });
 }
@@ -126,14 +103,7 @@ void TFnal::btJugarClick()
         m_ui->eProd->selectAll();
         m_ui->lbStatus->setText(QStringLiteral("Estamos Jugando!"));
         m_ui->ga->detener();
-
-        // Play's own profile fields; set directly, so the record keeps the
-        // values it had for them.
-        m_ui->edColegio->setText(QStringLiteral("Colegio Tesoria"));
-        m_ui->edCurso->setText(QStringLiteral("Escritura de números"));
-        m_ui->Eddocente->setText(perfil().leer(claves_perfil::docente));
-        m_ui->EdRepresentante->setText(ajustes.correo_juego);
-
+        m_perfil->escribir_campos_de_juego(ajustes.correo_juego);
         m_perfil->cargar_usuario();
     });
 }

@@ -12,6 +12,11 @@ PerfilVentana::PerfilVentana(Ui::TFnal &ui, QWidget *ventana)
     , m_ui(ui)
     , m_registro(new RegistroPerfil(Ajustes::cargar().correo_practicas, this))
 {
+    const Ajustes ajustes = Ajustes::cargar();
+    m_ui.edTwitter->setText(ajustes.usuario_twitter);
+    m_ui.edUsuario->setText(ajustes.correo_practicas);
+    m_ui.Eddocente->setText(ajustes.correo_ejemplo);
+    m_ui.EdRepresentante->setText(ajustes.correo_ejemplo);
     m_ui.vle->setModel(m_registro);
     // The design widths, 150 and 244 at 120 dpi.
     m_ui.vle->setColumnWidth(0, 120);
@@ -62,6 +67,14 @@ void PerfilVentana::guardar_general()
 {
     recoger_cifras_juego();
     guardar_perfil(ruta_perfil_general(), *m_registro);
+}
+
+void PerfilVentana::escribir_campos_de_juego(const QString &correo_juego)
+{
+    m_ui.edColegio->setText(QStringLiteral("Colegio Tesoria"));
+    m_ui.edCurso->setText(QStringLiteral("Escritura de números"));
+    m_ui.Eddocente->setText(m_registro->leer(claves_perfil::docente));
+    m_ui.EdRepresentante->setText(correo_juego);
 }
 
 void PerfilVentana::fijar_clave_usuario()

@@ -19,6 +19,8 @@ class PerfilVentana : public QObject
     Q_OBJECT
 
 public:
+    // The pupil's edits start with the design texts that come from the
+    // settings.
     PerfilVentana(Ui::TFnal &ui, QWidget *ventana);
 
     const RegistroPerfil &registro() const { return *m_registro; }
@@ -31,6 +33,10 @@ public:
     // saved when it closes.
     void cargar_general();
     void guardar_general();
+
+    // Play's own profile fields, set directly, so the record keeps the values
+    // it had for them.
+    void escribir_campos_de_juego(const QString &correo_juego);
 
     // Play and Stop name the pupil's own file by the address in edUsuario at
     // the moment they run...

@@ -1,9 +1,13 @@
-#include "shell/marcador_sesion.h"
+#include "shell/vista_sesion.h"
 
+#include "core/dialogos.h"
 #include "quiz/sesion.h"
 #include "ui_fnal.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 
@@ -19,19 +23,41 @@ void mostrar_barra(QProgressBar *barra, int maximo, int posicion)
 
 } // namespace
 
-MarcadorSesion::MarcadorSesion(Sesion &sesion, Ui::TFnal &ui, QObject *padre)
-    : QObject(padre)
+VistaSesion::VistaSesion(Sesion &sesion, Ui::TFnal &ui, QWidget *ventana)
+    : QObject(ventana)
     , m_sesion(sesion)
     , m_ui(ui)
+    , m_ventana(ventana)
 {
-    connect(&m_sesion, &Sesion::estadisticas_cambiadas, this, &MarcadorSesion::mostrar_estadisticas);
-    connect(&m_sesion, &Sesion::entrada_anadida, this, &MarcadorSesion::mostrar_entrada);
+    connect(&m_sesion, &Sesion::numero_nuevo, this, &VistaSesion::mostrar_numero);
+    connect(&m_sesion, &Sesion::respuesta_juzgada, this, &VistaSesion::mostrar_juicio);
+    connect(&m_sesion, &Sesion::estadisticas_cambiadas, this, &VistaSesion::mostrar_estadisticas);
+    connect(&m_sesion, &Sesion::entrada_anadida, this, &VistaSesion::mostrar_entrada);
     connect(&m_sesion, &Sesion::lista_vaciada, m_ui.clbacertados, &QListWidget::clear);
-    connect(&m_sesion, &Sesion::panel_cambiado, this, &MarcadorSesion::mostrar_panel);
+    connect(&m_sesion, &Sesion::panel_cambiado, this, &VistaSesion::mostrar_panel);
     connect(&m_sesion, &Sesion::tiempo_cambiado, m_ui.ttr, &QLabel::setText);
 }
 
-void MarcadorSesion::mostrar_entrada(const EntradaLista &entrada)
+void VistaSesion::mostrar_numero(int indice, const QString &palabras)
+{
+    if (QAbstractButton *boton = m_ui.grupoCifras->button(indice))
+        boton->setChecked(true);
+    m_ui.lresultado->setText(QStringLiteral("?"));
+    m_ui.lf1->setText(palabras);
+    m_ui.eProd->clear();
+}
+
+void VistaSesion::mostrar_juicio(const RespuestaJuzgada &respuesta)
+{
+    if (respuesta.resultado == ResultadoRespuesta::acierto)
+        m_ui.lresultado->setText(QStringLiteral(":-)"));
+    else if (respuesta.resultado == ResultadoRespuesta::error)
+        m_ui.lresultado->setText(QStringLiteral(":-("));
+    if (!respuesta.ensenanza.isEmpty())
+        mostrar_mensaje(m_ventana, respuesta.ensenanza);
+}
+
+void VistaSesion::mostrar_entrada(const EntradaLista &entrada)
 {
     auto *item = new QListWidgetItem(entrada.texto);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -39,7 +65,7 @@ void MarcadorSesion::mostrar_entrada(const EntradaLista &entrada)
     m_ui.clbacertados->addItem(item);
 }
 
-void MarcadorSesion::mostrar_estadisticas()
+void VistaSesion::mostrar_estadisticas()
 {
     const Sesion &s = m_sesion;
     mostrar_barra(m_ui.pba, s.jugados(), s.aciertos());
@@ -53,7 +79,7 @@ void MarcadorSesion::mostrar_estadisticas()
     m_ui.lP->setText(s.texto_precision());
 }
 
-void MarcadorSesion::mostrar_panel(const TextosJuego &textos)
+void VistaSesion::mostrar_panel(const TextosJuego &textos)
 {
     m_ui.vm->setText(textos.vm);
     m_ui.lc->setText(textos.lc);
