@@ -6,8 +6,8 @@
 #include "core/fuentes_diseno.h"
 #include "game/tfjuego.h"
 #include "quiz/sesion.h"
-#include "report/enlaces.h"
 #include "shell/accesibilidad.h"
+#include "shell/formulario_principal.h"
 #include "shell/anuncio_numero.h"
 #include "shell/perfil_ventana.h"
 #include "shell/pulsacion_enter.h"
@@ -21,9 +21,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -50,28 +48,8 @@ TFnal::TFnal(QWidget *parent)
     setFixedSize(tamano_cliente);
     move(posicion_diseno);
 
-    const QList<QAbstractButton *> elementos = m_ui->grupoCifras->buttons();
-    for (QAbstractButton *boton : elementos)
-        m_ui->grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
-    recorrer_como_grupo_de_radio(m_ui->grupoCifras);
-    // Tab leaves the comment, which is uploaded as typed: no tab in it.
-    m_ui->edComentario->setTabChangesFocus(true);
-
-    // Labels show typed and loaded texts as they stand, never as markup; only
-    // the link label renders its simple HTML.
-    for (QLabel *etiqueta : findChildren<QLabel *>()) {
-        if (etiqueta != m_ui->JvHTLabel1)
-            etiqueta->setTextFormat(Qt::PlainText);
-    }
-
+    completar_formulario(*m_ui, this);
     m_perfil = new PerfilVentana(*m_ui, this);
-    m_ui->JvHTLabel1->setText(rotulo_resultados(Ajustes::cargar().servidor_resultados));
-    // Without the publisher's addresses the links would open "http:///".
-    m_ui->Image2->fijar_destino([] { return !Ajustes::cargar().sitio_web.isEmpty(); });
-    m_ui->JvHTLabel1->fijar_destino([] {
-        const Ajustes a = Ajustes::cargar();
-        return !a.sitio_web.isEmpty() && !a.servidor_resultados.isEmpty();
-    });
     // Long texts show from their start, not scrolled to the cursor.
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);
