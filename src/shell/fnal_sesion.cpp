@@ -15,15 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-bool es_enter(int tecla)
-{
-    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
-
-} // namespace
-
 Sesion &TFnal::sesion() const
 {
     return *m_sesion;

@@ -5,6 +5,11 @@
 
 #include <utility>
 
+bool es_enter(int tecla)
+{
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
 PulsacionEnter::PulsacionEnter(QWidget *campo, std::function<bool()> activa)
     : QObject(campo)
     , m_activa(std::move(activa))
@@ -20,8 +25,7 @@ bool PulsacionEnter::tomar()
 bool PulsacionEnter::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress && m_activa()) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+        if (es_enter(static_cast<QKeyEvent *>(evento)->key()))
             m_pulsado = true;
     } else if (evento->type() == QEvent::FocusOut) {
         m_pulsado = false;

@@ -6,6 +6,9 @@
 
 class QWidget;
 
+// Enter is Qt::Key_Return, or Qt::Key_Enter on the keypad.
+bool es_enter(int tecla);
+
 // The Enter that closes the teaching message box is pressed in the box and
 // released in the answer edit; only a release whose press went to the edit
 // judges. Watches the edit for an Enter pressed while `activa` holds (a
