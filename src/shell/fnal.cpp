@@ -6,50 +6,30 @@
 #include "core/fuentes_diseno.h"
 #include "game/tfjuego.h"
 #include "quiz/sesion.h"
-#include "report/enlaces.h"
 #include "shell/accesibilidad.h"
+#include "shell/formulario_principal.h"
 #include "shell/anuncio_numero.h"
+#include "shell/aviso_direccion.h"
+#include "shell/envios_pendientes.h"
+#include "shell/perfil_ventana.h"
+#include "shell/pulsacion_enter.h"
+#include "shell/reportes_ventana.h"
 #include "shell/selector_tiempo.h"
 #include "shell/seguimiento_alumno.h"
-#include "shell/textos_interfaz.h"
-#include "shell/version.h"
+#include "shell/textos_ventana.h"
 #include "ui_fnal.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 
 // Design place of the window on a 120 dpi screen, scaled to 96 dpi.
 constexpr QPoint posicion_diseno(299, 101);
 constexpr QSize tamano_cliente(832, 598);
-
-// A caption never runs into the edit it names: where its text is wider than
-// the room up to the edit, its font shrinks half a point at a time until it
-// fits ("Representative:" in English). The design font is kept, so a caption
-// that fits again gets it back.
-void caber_ante_su_campo(QLabel *etiqueta)
-{
-    constexpr int separacion = 4;
-    const QWidget *campo = etiqueta->buddy();
-    if (!campo || campo->x() <= etiqueta->x())
-        return;
-    if (!etiqueta->property("fuente_diseno").isValid())
-        etiqueta->setProperty("fuente_diseno", etiqueta->font());
-    QFont fuente = etiqueta->property("fuente_diseno").value<QFont>();
-    const int sitio = campo->x() - separacion - etiqueta->x();
-    etiqueta->setFont(fuente);
-    while (etiqueta->sizeHint().width() > sitio && fuente.pointSizeF() > 6) {
-        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
-        etiqueta->setFont(fuente);
-    }
-}
 
 } // namespace
 
@@ -70,53 +50,18 @@ TFnal::TFnal(QWidget *parent)
     setFixedSize(tamano_cliente);
     move(posicion_diseno);
 
-    const QList<QAbstractButton *> elementos = m_ui->grupoCifras->buttons();
-    for (QAbstractButton *boton : elementos)
-        m_ui->grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
-    recorrer_como_grupo_de_radio(m_ui->grupoCifras);
-    // Tab leaves the comment, which is uploaded as typed: no tab in it.
-    m_ui->edComentario->setTabChangesFocus(true);
-
-    // Labels show typed and loaded texts as they stand, never as markup; only
-    // the link label renders its simple HTML.
-    for (QLabel *etiqueta : findChildren<QLabel *>()) {
-        if (etiqueta != m_ui->JvHTLabel1)
-            etiqueta->setTextFormat(Qt::PlainText);
-    }
-
-    // Design texts that come from the settings.
-    const Ajustes ajustes = Ajustes::cargar();
-    m_ui->edTwitter->setText(ajustes.usuario_twitter);
-    m_ui->edUsuario->setText(ajustes.correo_practicas);
-    m_ui->Eddocente->setText(ajustes.correo_ejemplo);
-    m_ui->EdRepresentante->setText(ajustes.correo_ejemplo);
-    m_ui->JvHTLabel1->setText(rotulo_resultados(ajustes.servidor_resultados));
-    // Without the publisher's addresses the links would open "http:///".
-    m_ui->Image2->fijar_destino([] { return !Ajustes::cargar().sitio_web.isEmpty(); });
-    m_ui->JvHTLabel1->fijar_destino([] {
-        const Ajustes a = Ajustes::cargar();
-        return !a.sitio_web.isEmpty() && !a.servidor_resultados.isEmpty();
-    });
+    completar_formulario(*m_ui, this);
+    m_perfil = new PerfilVentana(*m_ui, this);
     // Long texts show from their start, not scrolled to the cursor.
     for (QLineEdit *campo : findChildren<QLineEdit *>())
         campo->setCursorPosition(0);
 
     conectar_sesion();
 
-    m_ui->lversion->setText(texto_version(numwords::Idioma::ES));
-    escribir_textos_accesibles(numwords::Idioma::ES);
-    // A tab's captions are sized when the tab is shown, so that start-up
-    // measures only the texts of the first one.
-    ajustar_etiquetas(m_ui->PC1->currentWidget());
-    connect(m_ui->PC1, &QTabWidget::currentChanged, this, [this](int pestana) {
-        proteger(this, [&] {
-            if (QWidget *pagina = m_ui->PC1->widget(pestana))
-                ajustar_etiquetas(pagina);
-        });
-    });
-    preparar_perfil();
-    conectar_controles();
+    m_textos = new TextosVentana(*m_ui, this);
     m_envios = new EnviosPendientes(this, m_ui->btEnviarPendientes);
+    m_reportes = new ReportesVentana(*m_ui, *m_sesion, *m_envios, this);
+    conectar_controles();
 }
 
 TFnal::~TFnal() = default;
@@ -138,25 +83,21 @@ void TFnal::conectar_controles()
     connect(m_ui->JvHTLabel1, &EtiquetaEnlace::pulsada, this, &TFnal::JvHTLabel1Click);
     connect(m_ui->edUsuario, &QLineEdit::textChanged, this, &TFnal::edUsuarioChange);
 
-    // Key releases reach the handlers through eventFilter().
-    for (QLineEdit *campo : {m_ui->eProd, m_ui->edColegio, m_ui->edCurso, m_ui->Eddocente,
-                             m_ui->EdRepresentante, m_ui->edTwitter, m_ui->edUsuario})
+    // Key releases reach the handlers through eventFilter(). A text pasted
+    // with the mouse or dropped releases no key in the field, so each profile
+    // field also writes its key whenever the user edits it. The program's own
+    // assignments (setText) do not emit textEdited and leave the record alone.
+    m_ui->eProd->installEventFilter(this);
+    m_enter = new PulsacionEnter(m_ui->eProd, [this] { return m_sesion->sesion_iniciada(); });
+    for (const auto &[campo, manejador] : campos_perfil()) {
         campo->installEventFilter(this);
+        connect(campo, &QLineEdit::textEdited, this, manejador);
+    }
+    avisar_direccion_invalida_al_salir(m_ui->edUsuario, this);
 }
 
 bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // The Enter that closes the teaching message box is pressed in the box
-    // and released in eProd; only a release whose press went to eProd judges.
-    if (objeto == m_ui->eProd) {
-        if (evento->type() == QEvent::KeyPress && m_sesion->sesion_iniciada()) {
-            const int tecla = static_cast<QKeyEvent *>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
-                m_enter_pulsado = true;
-        } else if (evento->type() == QEvent::FocusOut) {
-            m_enter_pulsado = false;
-        }
-    }
     if (evento->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);
@@ -164,18 +105,10 @@ bool TFnal::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     if (objeto == m_ui->eProd)
         EprodKeyUp(tecla->key());
-    else if (objeto == m_ui->edColegio)
-        edColegioKeyUp();
-    else if (objeto == m_ui->edCurso)
-        edCursoKeyUp();
-    else if (objeto == m_ui->Eddocente)
-        EddocenteKeyUp();
-    else if (objeto == m_ui->EdRepresentante)
-        EdRepresentanteKeyUp();
-    else if (objeto == m_ui->edTwitter)
-        edTwitterKeyUp();
-    else if (objeto == m_ui->edUsuario)
-        edUsuarioKeyUp();
+    for (const auto &[campo, manejador] : campos_perfil()) {
+        if (objeto == campo)
+            (this->*manejador)();
+    }
     return false;
 }
 
@@ -183,6 +116,7 @@ void TFnal::fijar_juego(TFjuego *juego)
 {
     m_juego = juego;
     m_sesion->fijar_motor(juego ? &juego->motor() : nullptr);
+    m_perfil->fijar_motor(juego ? &juego->motor() : nullptr);
 }
 
 TFjuego *TFnal::juego() const
@@ -226,14 +160,15 @@ void TFnal::FormShow()
 {
     proteger(this, [&] {
         m_ui->PC1->setCurrentWidget(m_ui->TsPractica);
-        cargar_perfil_general();
+        m_perfil->cargar_general();
         m_envios->enviar_en_segundo_plano();
     });
 }
 
 void TFnal::FormClose()
 {
-    proteger(this, [&] { guardar_perfil_general(); });
+    // A failed save is shown, and the window closes after it.
+    proteger(this, [&] { m_perfil->guardar_general(); });
 }
 
 void TFnal::btSalirClick()
@@ -251,79 +186,21 @@ void TFnal::Button1Click()
 
 void TFnal::Button3Click()
 {
-    proteger(this, [&] {
-        numwords::idioma = numwords::Idioma::ES;
-        escribir_textos_de_idioma(numwords::Idioma::ES);
-    });
+    proteger(this, [&] { cambiar_idioma(numwords::Idioma::ES); });
 }
 
 void TFnal::Button4Click()
 {
-    proteger(this, [&] {
-        numwords::idioma = numwords::Idioma::EN;
-        escribir_textos_de_idioma(numwords::Idioma::EN);
-    });
+    proteger(this, [&] { cambiar_idioma(numwords::Idioma::EN); });
 }
 
-void TFnal::escribir_textos_de_idioma(numwords::Idioma idioma)
+void TFnal::cambiar_idioma(numwords::Idioma idioma)
 {
-    for (const TextoInterfaz &texto : rotulos_en_orden(idioma)) {
-        auto *control = findChild<QWidget *>(QLatin1String(texto.control));
-        const QString &rotulo = texto.en_idioma(idioma);
-        if (auto *boton = qobject_cast<QAbstractButton *>(control)) {
-            boton->setText(rotulo);
-        } else if (auto *etiqueta = qobject_cast<QLabel *>(control)) {
-            etiqueta->setText(rotulo);
-        } else if (auto *grupo = qobject_cast<QGroupBox *>(control)) {
-            grupo->setTitle(rotulo);
-            // The items are replaced as a whole right after the caption; the
-            // selected index stays.
-            const QStringList elementos = elementos_cifras(idioma);
-            for (int i = 0; i < elementos.size(); ++i)
-                m_ui->grupoCifras->button(i)->setText(elementos.at(i));
-        } else if (const int pestana = m_ui->PC1->indexOf(control); pestana >= 0) {
-            m_ui->PC1->setTabText(pestana, rotulo);
-        }
-    }
+    numwords::idioma = idioma;
+    m_textos->escribir_rotulos(idioma);
     m_anuncio->escribir_textos(idioma);
     m_selector_tiempo->escribir_textos(idioma);
-    m_ui->lversion->setText(texto_version(idioma));
     m_seguimiento->fijar_idioma(idioma);
     m_envios->escribir_textos();
-    escribir_textos_accesibles(idioma);
-    ajustar_etiquetas(this);
-}
-
-void TFnal::escribir_textos_accesibles(numwords::Idioma idioma)
-{
-    for (const TextoInterfaz &texto : nombres_accesibles()) {
-        if (auto *control = findChild<QWidget *>(QLatin1String(texto.control)))
-            control->setAccessibleName(texto.en_idioma(idioma));
-    }
-    for (const TextoInterfaz &texto : descripciones_accesibles()) {
-        if (auto *control = findChild<QWidget *>(QLatin1String(texto.control)))
-            control->setAccessibleDescription(texto.en_idioma(idioma));
-    }
-    m_ui->Image2->actualizar_aviso();
-    m_ui->JvHTLabel1->actualizar_aviso();
-}
-
-// Captions within `zona` sized to their text, as labels that size themselves
-// do: a right-aligned one keeps its right edge, and a caption of the score
-// panel stays centred over its value.
-void TFnal::ajustar_etiquetas(QWidget *zona)
-{
-    const QList<QLabel *> etiquetas = zona->findChildren<QLabel *>();
-    for (QLabel *etiqueta : etiquetas) {
-        if (!etiqueta->property("ajustar_tamano").toBool())
-            continue;
-        const int derecha = etiqueta->geometry().right();
-        caber_ante_su_campo(etiqueta);
-        etiqueta->adjustSize();
-        const QString sobre = etiqueta->property("centrar_sobre").toString();
-        if (const auto *valor = sobre.isEmpty() ? nullptr : findChild<QWidget *>(sobre))
-            etiqueta->move(valor->geometry().center().x() - etiqueta->width() / 2, etiqueta->y());
-        else if (etiqueta->alignment() & Qt::AlignRight)
-            etiqueta->move(derecha - etiqueta->width() + 1, etiqueta->y());
-    }
+    m_textos->terminar_cambio(idioma);
 }

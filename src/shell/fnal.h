@@ -2,22 +2,24 @@
 
 #include "numwords/numero_a_letras.h"
 #include "quiz/sorteo.h"
-#include "shell/envios_pendientes.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
 
 class AnuncioNumero;
+class EnviosPendientes;
+class PerfilVentana;
+class PulsacionEnter;
+class QLineEdit;
 class RegistroPerfil;
-struct DatosReporte;
-struct EntradaLista;
-struct RespuestaJuzgada;
+class ReportesVentana;
 class SelectorTiempo;
 class Sesion;
 class SeguimientoAlumno;
+class TextosVentana;
 class TFjuego;
-struct TextosJuego;
 
 namespace Ui {
 class TFnal;
@@ -26,7 +28,9 @@ class TFnal;
 // The main window "Cifrabel": four tabs with the quiz, the pupil's profile,
 // the converted-number list and the story. Its handlers are defined by
 // subsystem in fnal.cpp (frame, start-up, language), fnal_perfil.cpp,
-// fnal_sesion.cpp and fnal_reportes.cpp.
+// fnal_sesion.cpp and fnal_reportes.cpp; each reads its widgets and hands
+// over to the session or to a part of its own (TextosVentana, PerfilVentana,
+// VistaSesion, ReportesVentana...).
 class TFnal : public QWidget
 {
     Q_OBJECT
@@ -48,17 +52,6 @@ public:
     // The practice or play session this window shows.
     Sesion &sesion() const;
 
-    // Profile
-    // The general profile file: loaded when the window is first shown and
-    // saved when it closes.
-    void cargar_perfil_general();
-    void guardar_perfil_general();
-    // The pupil's own profile file, named by the address in edUsuario at the
-    // moment of the call: loaded by Play, gathered and saved by Stop. Errors
-    // (an address that cannot name a file, a file that cannot be read or
-    // written) reach the caller.
-    void cargar_perfil_usuario();
-    void guardar_perfil_usuario();
     // The profile record the hidden list editor vle shows.
     const RegistroPerfil &perfil() const;
 
@@ -67,11 +60,6 @@ public:
     bool en_juego() const;
     // Replaces the source of the numbers drawn (tests).
     void fijar_sorteo(FuenteAzar azar);
-
-    // Reports
-    // The values the reports read: the session's figures, the pupil's fields
-    // as typed and the caption of the chosen order of magnitude.
-    DatosReporte datos_reporte() const;
 
 public slots:
     // Frame and start-up
@@ -119,41 +107,33 @@ protected:
 
 private:
     void conectar_controles();
-    void escribir_textos_de_idioma(numwords::Idioma idioma);
-    void escribir_textos_accesibles(numwords::Idioma idioma);
-    void ajustar_etiquetas(QWidget *zona);
+    void cambiar_idioma(numwords::Idioma idioma);
 
     std::unique_ptr<Ui::TFnal> m_ui;
     TFjuego *m_juego = nullptr;
     bool m_mostrada = false;
+    TextosVentana *m_textos = nullptr;
 
-    // Profile
-    void preparar_perfil();
-    void repartir_perfil();
-    void recoger_cifras_juego();
+    // Profile: the pupil's edits, each with the handler that writes it into
+    // the record.
+    struct CampoPerfil {
+        QLineEdit *campo;
+        void (TFnal::*manejador)();
+    };
+    QList<CampoPerfil> campos_perfil() const;
 
-    RegistroPerfil *m_perfil = nullptr;
-    QString m_clave_usuario;
+    PerfilVentana *m_perfil = nullptr;
 
-    // Quiz round, session and statistics: what the session signals, shown.
+    // Quiz round, session and statistics: the session, and the parts that
+    // show what it signals.
     void conectar_sesion();
-    void mostrar_numero(int indice, const QString &palabras);
-    void mostrar_juicio(const RespuestaJuzgada &respuesta);
-    void mostrar_estadisticas();
-    void mostrar_entrada(const EntradaLista &entrada);
-    void mostrar_panel(const TextosJuego &textos);
 
     Sesion *m_sesion = nullptr;
     AnuncioNumero *m_anuncio = nullptr;
     SelectorTiempo *m_selector_tiempo = nullptr;
     SeguimientoAlumno *m_seguimiento = nullptr;
-    // Whether the Enter being released was pressed in eProd, once a session
-    // has started (see eventFilter()).
-    bool m_enter_pulsado = false;
+    PulsacionEnter *m_enter = nullptr;
 
-    // Reports
-    // The e-mail report, errors passed on: the button shows them, the upload
-    // passes them to its caller.
-    void enviar_correo_reporte();
+    ReportesVentana *m_reportes = nullptr;
     EnviosPendientes *m_envios = nullptr; // reports kept, sent again later
 };

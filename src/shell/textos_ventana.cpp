@@ -1,0 +1,115 @@
+#include "shell/textos_ventana.h"
+
+#include "core/dialogos.h"
+#include "shell/textos_interfaz.h"
+#include "shell/version.h"
+#include "ui_fnal.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+// A caption never runs into the edit it names: where its text is wider than
+// the room up to the edit, its font shrinks half a point at a time until it
+// fits ("Representative:" in English). The design font is kept, so a caption
+// that fits again gets it back.
+void caber_ante_su_campo(QLabel *etiqueta)
+{
+    constexpr int separacion = 4;
+    const QWidget *campo = etiqueta->buddy();
+    if (!campo || campo->x() <= etiqueta->x())
+        return;
+    if (!etiqueta->property("fuente_diseno").isValid())
+        etiqueta->setProperty("fuente_diseno", etiqueta->font());
+    QFont fuente = etiqueta->property("fuente_diseno").value<QFont>();
+    const int sitio = campo->x() - separacion - etiqueta->x();
+    etiqueta->setFont(fuente);
+    while (etiqueta->sizeHint().width() > sitio && fuente.pointSizeF() > 6) {
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+        etiqueta->setFont(fuente);
+    }
+}
+
+} // namespace
+
+TextosVentana::TextosVentana(Ui::TFnal &ui, QWidget *ventana)
+    : QObject(ventana)
+    , m_ui(ui)
+    , m_ventana(ventana)
+{
+    m_ui.lversion->setText(texto_version(numwords::Idioma::ES));
+    escribir_textos_accesibles(numwords::Idioma::ES);
+    ajustar_etiquetas(m_ui.PC1->currentWidget());
+    connect(m_ui.PC1, &QTabWidget::currentChanged, this, [this](int pestana) {
+        proteger(m_ventana, [&] {
+            if (QWidget *pagina = m_ui.PC1->widget(pestana))
+                ajustar_etiquetas(pagina);
+        });
+    });
+}
+
+void TextosVentana::escribir_rotulos(numwords::Idioma idioma)
+{
+    for (const TextoInterfaz &texto : rotulos_en_orden(idioma)) {
+        auto *control = m_ventana->findChild<QWidget *>(QLatin1String(texto.control));
+        const QString &rotulo = texto.en_idioma(idioma);
+        if (auto *boton = qobject_cast<QAbstractButton *>(control)) {
+            boton->setText(rotulo);
+        } else if (auto *etiqueta = qobject_cast<QLabel *>(control)) {
+            etiqueta->setText(rotulo);
+        } else if (auto *grupo = qobject_cast<QGroupBox *>(control)) {
+            grupo->setTitle(rotulo);
+            // The items are replaced as a whole right after the caption; the
+            // selected index stays.
+            const QStringList elementos = elementos_cifras(idioma);
+            for (int i = 0; i < elementos.size(); ++i)
+                m_ui.grupoCifras->button(i)->setText(elementos.at(i));
+        } else if (const int pestana = m_ui.PC1->indexOf(control); pestana >= 0) {
+            m_ui.PC1->setTabText(pestana, rotulo);
+        }
+    }
+}
+
+void TextosVentana::terminar_cambio(numwords::Idioma idioma)
+{
+    m_ui.lversion->setText(texto_version(idioma));
+    escribir_textos_accesibles(idioma);
+    ajustar_etiquetas(m_ventana);
+}
+
+void TextosVentana::escribir_textos_accesibles(numwords::Idioma idioma)
+{
+    for (const TextoInterfaz &texto : nombres_accesibles()) {
+        if (auto *control = m_ventana->findChild<QWidget *>(QLatin1String(texto.control)))
+            control->setAccessibleName(texto.en_idioma(idioma));
+    }
+    for (const TextoInterfaz &texto : descripciones_accesibles()) {
+        if (auto *control = m_ventana->findChild<QWidget *>(QLatin1String(texto.control)))
+            control->setAccessibleDescription(texto.en_idioma(idioma));
+    }
+    m_ui.Image2->actualizar_aviso();
+    m_ui.JvHTLabel1->actualizar_aviso();
+}
+
+// Captions within `zona` sized to their text, as labels that size themselves
+// do: a right-aligned one keeps its right edge, and a caption of the score
+// panel stays centred over its value.
+void TextosVentana::ajustar_etiquetas(QWidget *zona)
+{
+    const QList<QLabel *> etiquetas = zona->findChildren<QLabel *>();
+    for (QLabel *etiqueta : etiquetas) {
+        if (!etiqueta->property("ajustar_tamano").toBool())
+            continue;
+        const int derecha = etiqueta->geometry().right();
+        caber_ante_su_campo(etiqueta);
+        etiqueta->adjustSize();
+        const QString sobre = etiqueta->property("centrar_sobre").toString();
+        if (const auto *valor = sobre.isEmpty() ? nullptr : m_ventana->findChild<QWidget *>(sobre))
+            etiqueta->move(valor->geometry().center().x() - etiqueta->width() / 2, etiqueta->y());
+        else if (etiqueta->alignment() & Qt::AlignRight)
+            etiqueta->move(derecha - etiqueta->width() + 1, etiqueta->y());
+    }
+}
