@@ -76,6 +76,8 @@ void TextosVentana::escribir_rotulos(numwords::Idioma idioma)
 void TextosVentana::terminar_cambio(numwords::Idioma idioma)
 {
     m_ui.lversion->setText(texto_version(idioma));
+    m_ui.btAjustes->setText(idioma == numwords::Idioma::EN ? QStringLiteral("Settings…")
+                                                           : QStringLiteral("Ajustes…"));
     escribir_textos_accesibles(idioma);
     ajustar_etiquetas(m_ventana);
 }

@@ -480,6 +480,8 @@ void TstFnal::idioma_data()
         {"rbCifras11", "Billones/tera/T  ", "trillion/tera/T  "},
         {"rbCifras12", "mil billones/peta/P ", "quadrillion/peta/P "},
         {"rbCifras13", "trillones/exa/E ", "quintillion/exa/E "},
+        // The settings button is the program's own, in both languages too.
+        {"btAjustes", "Ajustes…", "Settings…"},
         // The language buttons themselves stay as they are.
         {"Button3", "Español", "Español"},
         {"Button4", "English", "English"},
@@ -555,7 +557,7 @@ void TstFnal::idioma_no_cambia_nada_mas()
         QStringLiteral("cbEscuchar"), QStringLiteral("cbOcultarTexto"), QStringLiteral("btRepetir"),
         QStringLiteral("lTiempoResponder"), QStringLiteral("cbTiempoResponder"),
         QStringLiteral("tsProgreso"), QStringLiteral("cbExplicarErrores"),
-        QStringLiteral("btEnviarPendientes"),
+        QStringLiteral("btEnviarPendientes"), QStringLiteral("btAjustes"),
     };
     const auto resto = [&] {
         QStringList estado;
