@@ -36,30 +36,30 @@ QFont letra_cifras(int alto_diseno)
 
 TFjuego::TFjuego(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , ui(std::make_unique<Ui::TFjuego>())
+    , m_ui(std::make_unique<Ui::TFjuego>())
     , m_motor(new MotorJuego(this))
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     // The labels show texts loaded from a pupil's file: as text, never markup.
     for (QLabel *etiqueta : findChildren<QLabel *>())
         etiqueta->setTextFormat(Qt::PlainText);
     setFont(letra(FuenteDiseno::Tahoma, 14, false));
     setFixedSize(size());
-    ui->tb->setVisible(false);
+    m_ui->tb->setVisible(false);
 
-    ui->Label9->setFont(letra_titulo(28));
-    ui->Label3->setFont(letra_titulo(23));
-    const QList<QLabel *> de_20 = {ui->Label7, ui->Label1, ui->lc, ui->Label6, ui->lg, ui->Label8,
-                                   ui->lpa, ui->Label5, ui->le, ui->Label10, ui->lpe, ui->Label12,
-                                   ui->Label4, ui->lstatus, ui->Label2, ui->lr};
+    m_ui->Label9->setFont(letra_titulo(28));
+    m_ui->Label3->setFont(letra_titulo(23));
+    const QList<QLabel *> de_20 = {m_ui->Label7, m_ui->Label1, m_ui->lc, m_ui->Label6, m_ui->lg, m_ui->Label8,
+                                   m_ui->lpa, m_ui->Label5, m_ui->le, m_ui->Label10, m_ui->lpe, m_ui->Label12,
+                                   m_ui->Label4, m_ui->lstatus, m_ui->Label2, m_ui->lr};
     for (QLabel *etiqueta : de_20)
         etiqueta->setFont(letra_cifras(20));
-    ui->vm->setFont(letra_cifras(22));
-    ui->lt->setFont(letra_cifras(23));
+    m_ui->vm->setFont(letra_cifras(22));
+    m_ui->lt->setFont(letra_cifras(23));
 
     connect(m_motor, &MotorJuego::cambiado, this, &TFjuego::mostrar);
-    connect(ui->btReset, &QPushButton::clicked, this, &TFjuego::btResetClick);
-    connect(ui->tb, &QSlider::valueChanged, this, &TFjuego::tbChange);
+    connect(m_ui->btReset, &QPushButton::clicked, this, &TFjuego::btResetClick);
+    connect(m_ui->tb, &QSlider::valueChanged, this, &TFjuego::tbChange);
 }
 
 TFjuego::~TFjuego() = default;
@@ -73,7 +73,7 @@ void TFjuego::tbChange()
 {
     proteger(this, [&] {
         TextosJuego textos = m_motor->textos();
-        textos.lg = QString::number(ui->tb->value());
+        textos.lg = QString::number(m_ui->tb->value());
         m_motor->fijar_textos(textos);
         m_motor->totalizar();
     });
@@ -81,15 +81,15 @@ void TFjuego::tbChange()
 
 void TFjuego::mostrar()
 {
-    ui->ist->move(-paso_tira * m_motor->posicion_tira(), ui->ist->y());
+    m_ui->ist->move(-paso_tira * m_motor->posicion_tira(), m_ui->ist->y());
     const TextosJuego &t = m_motor->textos();
-    ui->vm->setText(t.vm);
-    ui->lc->setText(t.lc);
-    ui->lg->setText(t.lg);
-    ui->lpa->setText(t.lpa);
-    ui->le->setText(t.le);
-    ui->lpe->setText(t.lpe);
-    ui->lt->setText(t.lt);
-    ui->lr->setText(t.lr);
-    ui->lstatus->setText(t.lstatus);
+    m_ui->vm->setText(t.vm);
+    m_ui->lc->setText(t.lc);
+    m_ui->lg->setText(t.lg);
+    m_ui->lpa->setText(t.lpa);
+    m_ui->le->setText(t.le);
+    m_ui->lpe->setText(t.lpe);
+    m_ui->lt->setText(t.lt);
+    m_ui->lr->setText(t.lr);
+    m_ui->lstatus->setText(t.lstatus);
 }

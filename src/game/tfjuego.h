@@ -37,6 +37,6 @@ public slots:
 private:
     void mostrar();
 
-    std::unique_ptr<Ui::TFjuego> ui;
+    std::unique_ptr<Ui::TFjuego> m_ui;
     MotorJuego *m_motor;
 };

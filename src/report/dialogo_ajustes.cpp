@@ -113,29 +113,29 @@ void escribir_textos(QDialog &dialogo)
 
 DialogoAjustes::DialogoAjustes(QWidget *padre)
     : QDialog(padre)
-    , ui(std::make_unique<Ui::DialogoAjustes>())
-    , cargados(Ajustes::cargar_con_claves())
+    , m_ui(std::make_unique<Ui::DialogoAjustes>())
+    , m_cargados(Ajustes::cargar_con_claves())
 {
-    ui->setupUi(this);
-    ui->botones->button(QDialogButtonBox::Save)->setText(QStringLiteral("Guardar"));
-    ui->botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    m_ui->setupUi(this);
+    m_ui->botones->button(QDialogButtonBox::Save)->setText(QStringLiteral("Guardar"));
+    m_ui->botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
     escribir_textos(*this);
-    for (const auto &[campo, editor] : campos(*ui))
-        editor->setText(cargados.*campo);
-    ui->cbAltoContraste->setChecked(cargados.alto_contraste);
-    connect(ui->btElegirCa, &QPushButton::clicked, this, &DialogoAjustes::elegir_ca);
-    connect(ui->botones, &QDialogButtonBox::accepted, this, &DialogoAjustes::accept);
-    connect(ui->botones, &QDialogButtonBox::rejected, this, &DialogoAjustes::reject);
+    for (const auto &[campo, editor] : campos(*m_ui))
+        editor->setText(m_cargados.*campo);
+    m_ui->cbAltoContraste->setChecked(m_cargados.alto_contraste);
+    connect(m_ui->btElegirCa, &QPushButton::clicked, this, &DialogoAjustes::elegir_ca);
+    connect(m_ui->botones, &QDialogButtonBox::accepted, this, &DialogoAjustes::accept);
+    connect(m_ui->botones, &QDialogButtonBox::rejected, this, &DialogoAjustes::reject);
 }
 
 DialogoAjustes::~DialogoAjustes() = default;
 
 Ajustes DialogoAjustes::ajustes() const
 {
-    Ajustes a = cargados;
-    for (const auto &[campo, editor] : campos(*ui))
+    Ajustes a = m_cargados;
+    for (const auto &[campo, editor] : campos(*m_ui))
         a.*campo = editor->echoMode() == QLineEdit::Password ? editor->text() : editor->text().trimmed();
-    a.alto_contraste = ui->cbAltoContraste->isChecked();
+    a.alto_contraste = m_ui->cbAltoContraste->isChecked();
     return a;
 }
 
@@ -164,9 +164,9 @@ void DialogoAjustes::elegir_ca()
     const QString archivo = QFileDialog::getOpenFileName(
         this, en_ingles() ? QStringLiteral("Additional CA certificate")
                           : QStringLiteral("Certificado CA adicional"),
-        ui->ed_ca_smtp->text(),
+        m_ui->ed_ca_smtp->text(),
         en_ingles() ? QStringLiteral("PEM certificates (*.pem *.crt);;All files (*)")
                     : QStringLiteral("Certificados PEM (*.pem *.crt);;Todos los archivos (*)"));
     if (!archivo.isEmpty())
-        ui->ed_ca_smtp->setText(archivo);
+        m_ui->ed_ca_smtp->setText(archivo);
 }

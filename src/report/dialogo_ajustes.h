@@ -29,6 +29,6 @@ public:
 private:
     void elegir_ca();
 
-    std::unique_ptr<Ui::DialogoAjustes> ui;
-    Ajustes cargados;
+    std::unique_ptr<Ui::DialogoAjustes> m_ui;
+    Ajustes m_cargados;
 };

@@ -222,4 +222,4 @@ void TestTFjuego::accesibilidad()
 }
 
 QTEST_MAIN(TestTFjuego)
-#include "test_tfjuego.moc"
+#include "tst_tfjuego.moc"

@@ -381,4 +381,4 @@ void TestSesionVentana::terminar_guarda_y_sigue()
 
 
 QTEST_MAIN(TestSesionVentana)
-#include "test_sesion_ventana.moc"
+#include "tst_sesion_ventana.moc"

@@ -67,4 +67,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestComprobacion)
-#include "test_comprobacion.moc"
+#include "tst_comprobacion.moc"

@@ -122,4 +122,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestEstadisticas)
-#include "test_estadisticas.moc"
+#include "tst_estadisticas.moc"

@@ -169,4 +169,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestCifrabelLetras)
-#include "test_cifrabel_letras.moc"
+#include "tst_cifrabel_letras.moc"

@@ -164,4 +164,4 @@ void TestEconomia::nombre_posicion()
 }
 
 QTEST_GUILESS_MAIN(TestEconomia)
-#include "test_economia.moc"
+#include "tst_economia.moc"

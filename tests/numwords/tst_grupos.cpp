@@ -233,4 +233,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestGrupos)
-#include "test_grupos.moc"
+#include "tst_grupos.moc"

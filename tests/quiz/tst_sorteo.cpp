@@ -159,4 +159,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSorteo)
-#include "test_sorteo.moc"
+#include "tst_sorteo.moc"

@@ -375,4 +375,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestNumeroALetras)
-#include "test_numero_a_letras.moc"
+#include "tst_numero_a_letras.moc"
