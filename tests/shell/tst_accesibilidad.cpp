@@ -7,6 +7,7 @@
 #include "report/enlaces.h"
 #include "shell/aplicacion.h"
 #include "shell/fnal.h"
+#include "ventanas_prueba.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -81,14 +82,6 @@ private:
 
 namespace {
 
-template <typename T = QWidget>
-T *control(const QString &nombre)
-{
-    auto *c = Fnal->findChild<T *>(nombre);
-    if (!c)
-        qFatal("no control named %s", qPrintable(nombre));
-    return c;
-}
 
 QTabWidget *pestanas()
 {

@@ -5,6 +5,7 @@
 #include "shell/aplicacion.h"
 #include "shell/archivo_perfil.h"
 #include "shell/fnal.h"
+#include "ventanas_prueba.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -69,14 +70,6 @@ private:
 
 namespace {
 
-template <typename T = QWidget>
-T *control(const QString &nombre)
-{
-    auto *c = Fnal->findChild<T *>(nombre);
-    if (!c)
-        qFatal("no control named %s", qPrintable(nombre));
-    return c;
-}
 
 QTabWidget *pestanas_de(TFnal *ventana)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tfjuego.h"
+#include "shell/aplicacion.h"
 #include "shell/fnal.h"
 
 #include <QLabel>
@@ -17,3 +18,14 @@ struct VentanasPrueba {
     T *control(const char *nombre) { return fnal.findChild<T *>(QLatin1String(nombre)); }
     QString texto(const char *etiqueta) { return control<QLabel>(etiqueta)->text(); }
 };
+
+// A control of the program's main window, as start-up made it, by name; the
+// test stops at once when there is none.
+template <typename T = QWidget>
+T *control(const QString &nombre)
+{
+    auto *c = Fnal->findChild<T *>(nombre);
+    if (!c)
+        qFatal("no control named %s", qPrintable(nombre));
+    return c;
+}
