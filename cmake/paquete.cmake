@@ -21,8 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # that stand in for the design's (shell/fuentes_diseno.cpp), the trusted roots
 # that mail checks the server against, and Qt's platform plugins (X11 and
 # offscreen come with libqt6gui6, which the libraries pull in; Wayland is
-# recommended).
+# recommended), and Qt SQL's SQLite driver, a plugin the answer history
+# loads by name. The system's voice for the listening mode is recommended:
+# without it "Escuchar" says why and stays off.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-dejavu-extra, fonts-lato, ca-certificates, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-lato, ca-certificates, qt6-qpa-plugins, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 include(CPack)
