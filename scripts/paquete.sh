@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package in ./build-deb and checks it with lintian:
-#   scripts/paquete.sh   ->  build-deb/cifrabel_<version>_<arch>.deb
+# Builds the Debian packages in ./build-deb and checks them with lintian:
+#   scripts/paquete.sh   ->  build-deb/cifrabel_<version>_<arch>.deb (the trainer)
+#                            build-deb/cifrabel-servicio_<version>_<arch>.deb (the results service)
 # Installs what is missing first, as the other scripts do.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,8 +17,9 @@ cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_EXE_LINKER_FLAGS="$enlace" -DCMAKE_SHARED_LINKER_FLAGS="$enlace" \
     -DCMAKE_MODULE_LINKER_FLAGS="$enlace" >/dev/null
 cmake --build "$build"
-rm -f "$build"/cifrabel_*.deb
+rm -f "$build"/cifrabel*.deb
 (cd "$build" && cpack -G DEB)
-paquete="$(ls "$build"/cifrabel_*.deb)"
-echo "$paquete"
-lintian --fail-on error "$paquete"
+for paquete in "$build"/cifrabel*.deb; do
+    echo "$paquete"
+    lintian --fail-on error "$paquete"
+done
