@@ -156,10 +156,6 @@ QString consulta_por_grupo(const QString &grupo, const QString &filtro, const QS
 
 } // namespace
 
-QString Historial::nombre_archivo()
-{
-    return QStringLiteral("historial.sqlite");
-}
 
 Historial::Historial(const QString &ruta)
     : m_ruta(ruta)

@@ -60,29 +60,50 @@ struct ErrorFrecuente {
     RespuestaGuardada ejemplo;
 };
 
-class Historial
+// The history as the window records it. The window holds the history only
+// through this, and the progress module makes it (a `Historial`), so that the
+// program starts without Qt SQL and SQLite.
+class AlmacenHistorial
 {
 public:
     // The file name inside the user's data folder.
-    static QString nombre_archivo();
+    static QString nombre_archivo() { return QStringLiteral("historial.sqlite"); }
 
+    virtual ~AlmacenHistorial() = default;
+    // The first failure's text, once; empty afterwards and when all went well.
+    virtual QString tomar_aviso(numwords::Idioma idioma) = 0;
+    // A new session; its id, or nullopt when it could not be written.
+    virtual std::optional<qint64> abrir_sesion(const QString &alumno, const QDateTime &inicio,
+                                               ModoSesion modo, numwords::Idioma idioma) = 0;
+    virtual bool cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos, int errados,
+                               int jugados) = 0;
+    // One answer in its own transaction, with its kind of error; without a
+    // session (nullopt) it is kept all the same.
+    virtual bool registrar(std::optional<qint64> sesion, const RespuestaGuardada &respuesta) = 0;
+};
+
+// The SQLite history itself.
+class Historial : public AlmacenHistorial
+{
+public:
     // Opens (creating or bringing up to date) the database at `ruta`.
     explicit Historial(const QString &ruta);
-    ~Historial();
+    ~Historial() override;
     Historial(const Historial &) = delete;
     Historial &operator=(const Historial &) = delete;
 
     bool disponible() const;
     // The first failure's text, once; empty afterwards and when all went well.
-    QString tomar_aviso(numwords::Idioma idioma);
+    QString tomar_aviso(numwords::Idioma idioma) override;
 
     // A new session; its id, or nullopt when it could not be written.
     std::optional<qint64> abrir_sesion(const QString &alumno, const QDateTime &inicio,
-                                       ModoSesion modo, numwords::Idioma idioma);
-    bool cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos, int errados, int jugados);
+                                       ModoSesion modo, numwords::Idioma idioma) override;
+    bool cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos, int errados,
+                       int jugados) override;
     // One answer in its own transaction, with its kind of error; without a
     // session (nullopt) it is kept all the same.
-    bool registrar(std::optional<qint64> sesion, const RespuestaGuardada &respuesta);
+    bool registrar(std::optional<qint64> sesion, const RespuestaGuardada &respuesta) override;
 
     // Per session in the order they began, for all orders or one.
     QList<PuntoSesion> por_sesion(const QString &alumno, std::optional<int> orden = {});

@@ -1,33 +1,11 @@
 #include "shell/pestana_progreso.h"
 
 #include "core/dialogos.h"
-#include "core/modulos.h"
 #include "shell/modulo_progreso.h"
 #include "shell/registro_historial.h"
 
-#include <QLibrary>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <stdexcept>
-
-namespace {
-
-// The panel module's entry point, loaded once and kept for the run.
-CrearPanelProgreso crear_panel()
-{
-    static const CrearPanelProgreso crear = [] {
-        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_PROGRESO));
-        const auto encontrada
-            = reinterpret_cast<CrearPanelProgreso>(modulo.resolve(nombre_crear_panel_progreso));
-        if (!encontrada)
-            throw std::runtime_error(modulo.errorString().toStdString());
-        return encontrada;
-    }();
-    return crear;
-}
-
-} // namespace
 
 PestanaProgreso::PestanaProgreso(QTabWidget *pestanas, QWidget *pagina,
                                  RegistroHistorial &registro, std::function<QString()> alumno)
@@ -67,7 +45,9 @@ void PestanaProgreso::pestana_mostrada()
     if (m_pestanas->currentWidget() != m_pagina || !m_desactualizada)
         return;
     if (!m_panel) {
-        m_panel = crear_panel()(m_registro.historial(), m_pagina,
+        const auto crear_panel = reinterpret_cast<CrearPanelProgreso>(
+            funcion_modulo_progreso(nombre_crear_panel_progreso));
+        m_panel = crear_panel(m_registro.historial(), m_pagina,
                                 [](QWidget *padre, const QString &texto) { mostrar_mensaje(padre, texto); });
         m_panel->fijar_elector_archivo(m_elector);
         m_panel->setObjectName(QStringLiteral("panelProgreso"));

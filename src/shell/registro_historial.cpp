@@ -3,9 +3,44 @@
 #include "core/dialogos.h"
 #include "core/reloj.h"
 #include "shell/archivo_perfil.h"
+#include "shell/modulo_progreso.h"
 
 #include <QDir>
 #include <QWidget>
+
+namespace {
+
+// Stands for the history when its module cannot be loaded: nothing is kept,
+// the reason is told once, and practice goes on.
+class HistorialAusente : public AlmacenHistorial
+{
+public:
+    explicit HistorialAusente(QString motivo) : m_motivo(std::move(motivo)) {}
+
+    QString tomar_aviso(numwords::Idioma idioma) override
+    {
+        if (m_motivo.isEmpty())
+            return {};
+        const QString aviso = (idioma == numwords::Idioma::EN
+                                   ? QStringLiteral("The answer history is not kept: ")
+                                   : QStringLiteral("No se guarda el historial de respuestas: "))
+            + m_motivo;
+        m_motivo.clear();
+        return aviso;
+    }
+    std::optional<qint64> abrir_sesion(const QString &, const QDateTime &, ModoSesion,
+                                       numwords::Idioma) override
+    {
+        return std::nullopt;
+    }
+    bool cerrar_sesion(qint64, const QDateTime &, int, int, int) override { return false; }
+    bool registrar(std::optional<qint64>, const RespuestaGuardada &) override { return false; }
+
+private:
+    QString m_motivo;
+};
+
+} // namespace
 
 RegistroHistorial::RegistroHistorial(Sesion &sesion, QWidget *ventana,
                                      std::function<QString()> alumno)
@@ -21,20 +56,25 @@ RegistroHistorial::RegistroHistorial(Sesion &sesion, QWidget *ventana,
 
 RegistroHistorial::~RegistroHistorial() = default;
 
-Historial &RegistroHistorial::historial()
+AlmacenHistorial &RegistroHistorial::historial()
 {
     if (!m_historial) {
         QString ruta;
         QString sin_carpeta;
         try {
-            ruta = QDir(carpeta_datos()).filePath(Historial::nombre_archivo());
+            ruta = QDir(carpeta_datos()).filePath(AlmacenHistorial::nombre_archivo());
         } catch (...) {
             sin_carpeta = texto_de_error(std::current_exception());
         }
         // Without a data folder the session's answers live in memory only,
         // and the pupil is told once, as for a file that cannot be opened.
-        m_historial = std::make_unique<Historial>(sin_carpeta.isEmpty() ? ruta
-                                                                        : QStringLiteral(":memory:"));
+        try {
+            const auto crear = reinterpret_cast<CrearHistorial>(
+                funcion_modulo_progreso(nombre_crear_historial));
+            m_historial.reset(crear(sin_carpeta.isEmpty() ? ruta : QStringLiteral(":memory:")));
+        } catch (...) {
+            m_historial = std::make_unique<HistorialAusente>(texto_de_error(std::current_exception()));
+        }
         if (!sin_carpeta.isEmpty())
             mostrar_mensaje(m_ventana, sin_carpeta);
         avisar();

@@ -28,7 +28,7 @@ public:
     ~RegistroHistorial() override;
 
     // The history, opened now if it was not yet.
-    Historial &historial();
+    AlmacenHistorial &historial();
 
 signals:
     // A session ended and its answers are in the history.
@@ -44,7 +44,7 @@ private:
     Sesion &m_sesion;
     QWidget *m_ventana;
     std::function<QString()> m_alumno;
-    std::unique_ptr<Historial> m_historial;
+    std::unique_ptr<AlmacenHistorial> m_historial;
     // The session being recorded: its pupil and its row, when it has one.
     bool m_en_curso = false;
     QString m_alumno_sesion;
