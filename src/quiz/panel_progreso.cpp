@@ -66,6 +66,10 @@ PanelProgreso::PanelProgreso(Historial &historial, QWidget *padre)
     m_lista_errores->setObjectName(QStringLiteral("listaErrores"));
     m_btExportar->setObjectName(QStringLiteral("btExportar"));
 
+    // Each session is a marked point: a pupil with one session sees it too,
+    // not an empty chart (a line needs two points).
+    m_precision->setPointsVisible(true);
+    m_mediana->setPointsVisible(true);
     m_grafico->addSeries(m_precision);
     m_grafico->addSeries(m_mediana);
     m_eje_tiempo->setFormat(QStringLiteral("yyyy-MM-dd"));
