@@ -8,6 +8,7 @@
 #include "quiz/estadisticas.h"
 #include "quiz/tiempo_respuesta.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -114,6 +115,14 @@ ResumenSesion Sesion::resumen() const
     return r;
 }
 
+std::optional<TiempoRestante> Sesion::tiempo_restante() const
+{
+    const Temporizador &t = *m_TRespuesta;
+    if (!t.isActive() && !t.en_pausa())
+        return std::nullopt;
+    return TiempoRestante{t.interval(), std::max(t.remainingTime(), 0)};
+}
+
 void Sesion::pausar()
 {
     if (m_pausas++ > 0)
@@ -200,11 +209,11 @@ void Sesion::nuevo_numero()
     m_marca_tiempo = ahora();
     m_numero_mostrado = m_marca_tiempo;
     m_respuesta_esperada = sorteo.respuesta_esperada;
-    emit numero_nuevo(indice, m_palabras);
 
     // A countdown left running (Practice pressed while a number waits) goes on.
     if (tiempo)
         encender(*m_TRespuesta);
+    emit numero_nuevo(indice, m_palabras);
 }
 
 void Sesion::responder(const QString &escrito)

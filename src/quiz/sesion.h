@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MotorJuego;
 class Temporizador;
@@ -28,6 +29,12 @@ struct RespuestaJuzgada {
     numwords::Idioma idioma = numwords::Idioma::ES;
     // The message that teaches the right figures; empty when none is shown.
     QString ensenanza;
+};
+
+// The answer time of the number waiting and how much of it is left.
+struct TiempoRestante {
+    int total_ms = 0;
+    int restante_ms = 0;
 };
 
 // One entry of the converted-number list.
@@ -96,6 +103,9 @@ public:
     const QString &texto_puntuacion() const { return m_texto_puntuacion; }
     const QString &texto_tiempo() const { return m_texto_tiempo; }
     ResumenSesion resumen() const;
+    // The countdown of the number waiting, from its answer timer (paused
+    // with it); none while no number waits against the clock.
+    std::optional<TiempoRestante> tiempo_restante() const;
 
     // The timers, for the view's tests and for pausing.
     Temporizador &TRespuesta() const { return *m_TRespuesta; }

@@ -21,9 +21,9 @@ QChar signo_propio(Idioma idioma)
     return idioma == Idioma::EN ? u'.' : u',';
 }
 
-QChar signo_ajeno(Idioma idioma)
+bool es_marca(QChar c)
 {
-    return idioma == Idioma::EN ? u',' : u'.';
+    return c == u',' || c == u'.';
 }
 
 // Figures split at their decimal sign, a comma here.
@@ -82,6 +82,50 @@ QString sin_ceros(QString texto)
     return texto.remove(u'0');
 }
 
+// What the pupil typed, read as a pupil writes figures: with a decimal sign,
+// perhaps the other language's, and perhaps with points or commas between the
+// groups as thousands separators.
+struct Escritura {
+    QString normal; // the digits, a comma for the decimal sign, no separators
+    QString separadores;
+    bool signo_ajeno = false;
+};
+
+// The decimal sign is the last mark when the two kinds are typed ("8,819.2"),
+// a mark typed once otherwise; a mark typed more than once separates groups
+// ("1.234.567"), and so does one with three figures after it where no
+// decimals are expected ("12,500" for 12500).
+Escritura leer_escritura(const QString &limpia, bool con_decimales, Idioma idioma)
+{
+    const qsizetype comas = limpia.count(u',');
+    const qsizetype puntos = limpia.count(u'.');
+    qsizetype signo = -1;
+    if (comas + puntos == 1) {
+        const qsizetype i = std::max(limpia.indexOf(u','), limpia.indexOf(u'.'));
+        const QString detras = limpia.mid(i + 1);
+        const bool separa = i > 0 && detras.size() == 3 && solo_digitos(detras);
+        if (con_decimales || !separa)
+            signo = i;
+    } else if (comas > 0 && puntos > 0) {
+        const qsizetype i = std::max(limpia.lastIndexOf(u','), limpia.lastIndexOf(u'.'));
+        if (limpia.count(limpia.at(i)) == 1)
+            signo = i;
+    }
+    Escritura e;
+    e.normal.reserve(limpia.size());
+    for (qsizetype i = 0; i < limpia.size(); ++i) {
+        const QChar c = limpia.at(i);
+        if (i == signo)
+            e.normal.append(u',');
+        else if (!es_marca(c))
+            e.normal.append(c);
+        else if (!e.separadores.contains(c))
+            e.separadores.append(c);
+    }
+    e.signo_ajeno = signo >= 0 && limpia.at(signo) != signo_propio(idioma);
+    return e;
+}
+
 // The offset, in groups, by which every differing nonzero group moved, when
 // the two lists differ only by such moves (zeros elsewhere); none otherwise.
 std::optional<int> desplazamiento(const QStringList &esperados, const QStringList &escritos)
@@ -110,6 +154,34 @@ std::optional<int> desplazamiento(const QStringList &esperados, const QStringLis
     return std::nullopt;
 }
 
+// Where `cortos` is `largos` with some consecutive groups taken out: the
+// place of the first one taken out; none otherwise.
+std::optional<qsizetype> hueco(const QStringList &largos, const QStringList &cortos)
+{
+    const qsizetype k = largos.size() - cortos.size();
+    if (k <= 0)
+        return std::nullopt;
+    for (qsizetype p = 0; p <= cortos.size(); ++p) {
+        bool igual = true;
+        for (qsizetype i = 0; i < cortos.size() && igual; ++i)
+            igual = cortos.at(i) == largos.at(i < p ? i : i + k);
+        if (igual)
+            return p;
+    }
+    return std::nullopt;
+}
+
+// Whether the longer text is the shorter one with one more character.
+bool un_caracter_mas(const QString &largo, const QString &corto)
+{
+    if (largo.size() != corto.size() + 1)
+        return false;
+    qsizetype i = 0;
+    while (i < corto.size() && largo.at(i) == corto.at(i))
+        ++i;
+    return largo.mid(i + 1) == corto.mid(i);
+}
+
 int ranura_entera(qsizetype i)
 {
     return numwords::ranura_unidades + int(i);
@@ -124,27 +196,6 @@ int ranura_decimal(qsizetype j, const QString &esperado, const QString &escrito)
         return numwords::ranura_unidades - 3 - int(j);
     const qsizetype largo = esperado.isEmpty() ? escrito.size() : esperado.size();
     return numwords::ranura_unidades - int(largo);
-}
-
-// The typed figures with a comma for the decimal sign. The other language's
-// sign counts as the decimal sign when it stands alone where decimals are
-// expected; anywhere else it is taken for a thousands separator and dropped.
-QString normalizar_escrita(const QString &limpia, bool con_decimales, Idioma idioma,
-                           QChar &signo_escrito)
-{
-    const QChar propio = signo_propio(idioma);
-    const QChar ajeno = signo_ajeno(idioma);
-    const bool ajeno_decimal = !limpia.contains(propio) && limpia.count(ajeno) == 1 && con_decimales;
-    signo_escrito = ajeno_decimal ? ajeno : propio;
-    QString normal;
-    normal.reserve(limpia.size());
-    for (const QChar c : limpia) {
-        if (c == propio || (c == ajeno && ajeno_decimal))
-            normal.append(u',');
-        else if (c != ajeno)
-            normal.append(c);
-    }
-    return normal;
 }
 
 QList<GrupoMovido> movidos(const QStringList &esperados, const QStringList &escritos, int d,
@@ -166,37 +217,95 @@ QList<GrupoMovido> movidos(const QStringList &esperados, const QStringList &escr
     return lista;
 }
 
-// The kind of a wrong answer whose sign and emptiness are already ruled out.
-TipoError tipo_por_grupos(const Partes &esperada, const Partes &escrita, AnalisisRespuesta &a)
+// The whole groups of `largos` that `cortos` does not have, from the highest down.
+QList<GrupoSuelto> sueltos(const QStringList &largos, qsizetype p, qsizetype k)
 {
-    if (esperada.entero != escrita.entero) {
-        if (!solo_digitos(escrita.entero))
-            return TipoError::CifraErronea;
-        const QStringList e = grupos_enteros(esperada.entero);
-        const QStringList t = grupos_enteros(escrita.entero);
-        if (const auto d = desplazamiento(e, t)) {
-            a.movidos = movidos(e, t, *d, false);
+    QList<GrupoSuelto> lista;
+    for (qsizetype i = p + k - 1; i >= p; --i)
+        lista.append({largos.at(i), ranura_entera(i)});
+    return lista;
+}
+
+// The whole groups compared with the typed ones lined up around a gap: the
+// groups left out differ, the others are the same.
+QList<GrupoComparado> alineados(const QStringList &esperados, const QStringList &escritos,
+                                qsizetype p, qsizetype k)
+{
+    QList<GrupoComparado> grupos;
+    for (qsizetype i = esperados.size() - 1; i >= 0; --i) {
+        const QString t = i < p ? escritos.at(i) : i >= p + k ? escritos.at(i - k) : QString();
+        grupos.append({ranura_entera(i), false, esperados.at(i), t, t != esperados.at(i)});
+    }
+    return grupos;
+}
+
+// The kind of a whole part that differs.
+TipoError tipo_entero(const Partes &esperada, const Partes &escrita, AnalisisRespuesta &a)
+{
+    if (!solo_digitos(escrita.entero))
+        return TipoError::CifraErronea;
+    const QStringList e = grupos_enteros(esperada.entero);
+    const QStringList t = grupos_enteros(escrita.entero);
+    // A whole group left out or added moves the groups above it: it is said
+    // as such, unless it held only zeros, when the groups that moved say it.
+    if (const auto p = hueco(e, t)) {
+        const QList<GrupoSuelto> faltan = sueltos(e, *p, e.size() - t.size());
+        if (!std::all_of(faltan.begin(), faltan.end(), [](const GrupoSuelto &g) { return es_cero(g.cifras); })) {
+            a.omitidos = faltan;
+            // The decimal groups follow the whole ones, which the gap lines up again.
+            const QList<GrupoComparado> decimales = a.grupos.mid(e.size());
+            a.grupos = alineados(e, t, *p, e.size() - t.size());
+            a.grupos.append(decimales);
             return TipoError::GrupoDesplazado;
         }
-        if (escrita.entero.size() != esperada.entero.size()
-            && sin_ceros(escrita.entero) == sin_ceros(esperada.entero)) {
-            a.ceros_de_mas = int(escrita.entero.size() - esperada.entero.size());
-            return TipoError::Ceros;
-        }
-        return TipoError::CifraErronea;
     }
-    if (!solo_digitos(escrita.decimales))
-        return TipoError::CifraErronea;
-    const QStringList e = grupos_decimales(esperada.decimales);
-    const QStringList t = grupos_decimales(escrita.decimales);
+    if (const auto p = hueco(t, e)) {
+        const QList<GrupoSuelto> sobran = sueltos(t, *p, t.size() - e.size());
+        if (!std::all_of(sobran.begin(), sobran.end(), [](const GrupoSuelto &g) { return es_cero(g.cifras); })) {
+            a.sobrantes = sobran;
+            for (GrupoComparado &g : a.grupos)
+                g.difiere = false;
+            return TipoError::GrupoDesplazado;
+        }
+    }
     if (const auto d = desplazamiento(e, t)) {
-        a.movidos = movidos(e, t, *d, true);
+        a.movidos = movidos(e, t, *d, false);
         return TipoError::GrupoDesplazado;
     }
-    if (escrita.decimales.size() != esperada.decimales.size()
-        || sin_ceros(escrita.decimales) == sin_ceros(esperada.decimales))
-        return TipoError::LugaresDecimales;
+    if (escrita.entero.size() != esperada.entero.size()
+        && sin_ceros(escrita.entero) == sin_ceros(esperada.entero)) {
+        a.ceros_de_mas = int(escrita.entero.size() - esperada.entero.size());
+        return TipoError::Ceros;
+    }
     return TipoError::CifraErronea;
+}
+
+// The kind of a wrong answer whose sign, separators and emptiness are already ruled out.
+TipoError tipo_por_grupos(const Partes &esperada, const Partes &escrita, AnalisisRespuesta &a)
+{
+    // The same digits with the sign elsewhere, or without it.
+    if (esperada.entero + esperada.decimales == escrita.entero + escrita.decimales)
+        return TipoError::LugaresDecimales;
+    TipoError tipo = TipoError::CifraErronea;
+    if (esperada.entero != escrita.entero) {
+        tipo = tipo_entero(esperada, escrita, a);
+    } else if (solo_digitos(escrita.decimales)) {
+        const QStringList e = grupos_decimales(esperada.decimales);
+        const QStringList t = grupos_decimales(escrita.decimales);
+        if (const auto d = desplazamiento(e, t)) {
+            a.movidos = movidos(e, t, *d, true);
+            return TipoError::GrupoDesplazado;
+        }
+        if (escrita.decimales.size() != esperada.decimales.size()
+            || sin_ceros(escrita.decimales) == sin_ceros(esperada.decimales))
+            return TipoError::LugaresDecimales;
+    }
+    if (tipo == TipoError::CifraErronea) {
+        const QString e = esperada.entero + u',' + esperada.decimales;
+        const QString t = escrita.entero + u',' + escrita.decimales;
+        a.cifras_de_mas = un_caracter_mas(t, e) ? 1 : un_caracter_mas(e, t) ? -1 : 0;
+    }
+    return tipo;
 }
 
 QList<GrupoComparado> comparar_grupos(const Partes &esperada, const Partes &escrita)
@@ -228,65 +337,130 @@ QString nombre(int ranura, bool decimal, Idioma idioma)
                    : segun(idioma, "grupo de más", "extra group");
 }
 
-// One side of the figures in groups, the differing groups in brackets (not
-// when nothing was typed: then every group differs).
-QString figuras(const AnalisisRespuesta &a, bool escrita, QChar signo)
+// The expected figures in groups with the judgement's decimal sign, the
+// differing groups in brackets (not when nothing was typed: then every group
+// differs).
+QString figuras_esperadas(const AnalisisRespuesta &a)
 {
     QStringList enteros;
     QStringList decimales;
     for (const GrupoComparado &g : a.grupos) {
-        const QString &cifras = escrita ? g.escrito : g.esperado;
-        if (cifras.isEmpty())
+        if (g.esperado.isEmpty())
             continue;
         (g.decimal ? decimales : enteros)
-            .append(g.difiere && !a.escrita_vacia ? u'[' + cifras + u']' : cifras);
+            .append(g.difiere && !a.escrita_vacia ? u'[' + g.esperado + u']' : g.esperado);
     }
     QString texto = enteros.join(u' ');
-    if (escrita ? a.con_signo_escrito : a.con_signo_esperado)
-        texto += signo + decimales.join(u' ');
+    if (a.con_signo_esperado)
+        texto += signo_propio(a.idioma) + decimales.join(u' ');
     return texto;
 }
 
-QString linea_tipo(const AnalisisRespuesta &a, Idioma idioma)
+// The headlines are short: the panel under the answer box is as wide as it.
+QString linea_separadores(const QString &separadores, Idioma idioma)
+{
+    if (separadores.size() > 1)
+        return segun(idioma, "Sin puntos ni comas entre grupos.", "No points or commas.");
+    if (separadores == u",")
+        return segun(idioma, "Sin comas entre los grupos.", "No commas between groups.");
+    return segun(idioma, "Sin puntos entre los grupos.", "No points between groups.");
+}
+
+// The headline names where the group belongs; the group lines say where it was written.
+QString linea_movido(const GrupoMovido &m, Idioma idioma)
+{
+    const bool decimal = m.ranura_debida < numwords::ranura_unidades;
+    return segun(idioma, "%1 va en %2.", "%1 belongs in %2.")
+        .arg(m.cifras, nombre(m.ranura_debida, decimal, idioma));
+}
+
+// The line a later moved group gets among the details.
+QString linea_movido_detalle(const GrupoMovido &m, Idioma idioma)
+{
+    const bool decimal = m.ranura_debida < numwords::ranura_unidades;
+    return segun(idioma, "Escribiste %1 en %2; va en %3.", "You wrote %1 in %2; it belongs in %3.")
+        .arg(m.cifras, nombre(m.ranura_escrita, decimal, idioma),
+             nombre(m.ranura_debida, decimal, idioma));
+}
+
+QString lista_sueltos(const QList<GrupoSuelto> &grupos, Idioma idioma, bool con_nombre)
+{
+    QStringList partes;
+    for (const GrupoSuelto &g : grupos)
+        partes.append(con_nombre ? QStringLiteral("%1 (%2)").arg(g.cifras, nombre(g.ranura, false, idioma))
+                                 : g.cifras);
+    return partes.join(QStringLiteral(", "));
+}
+
+QString linea_grupo_desplazado(const AnalisisRespuesta &a, Idioma idioma)
+{
+    if (!a.movidos.isEmpty())
+        return linea_movido(a.movidos.first(), idioma);
+    if (!a.omitidos.isEmpty()) {
+        const bool uno = a.omitidos.size() == 1;
+        const QString grupos = lista_sueltos(a.omitidos, idioma, uno);
+        return uno ? segun(idioma, "Falta el grupo %1.", "You left out %1.").arg(grupos)
+                   : segun(idioma, "Faltan los grupos %1.", "You left out %1.").arg(grupos);
+    }
+    const QString grupos = lista_sueltos(a.sobrantes, idioma, false);
+    return a.sobrantes.size() == 1
+               ? segun(idioma, "Sobra el grupo %1.", "Group %1 is extra.").arg(grupos)
+               : segun(idioma, "Sobran los grupos %1.", "Groups %1 are extra.").arg(grupos);
+}
+
+QString linea_ceros(int ceros_de_mas, Idioma idioma)
+{
+    const int n = std::abs(ceros_de_mas);
+    if (ceros_de_mas < 0) {
+        return n == 1 ? segun(idioma, "Falta un cero.", "One zero is missing.")
+                      : segun(idioma, "Faltan %1 ceros.", "%1 zeros are missing.").arg(n);
+    }
+    return n == 1 ? segun(idioma, "Sobra un cero.", "One zero too many.")
+                  : segun(idioma, "Sobran %1 ceros.", "%1 zeros too many.").arg(n);
+}
+
+QString linea_cifra(const AnalisisRespuesta &a, Idioma idioma)
+{
+    if (a.cifras_de_mas < 0)
+        return segun(idioma, "Falta una cifra.", "One figure is missing.");
+    if (a.cifras_de_mas > 0)
+        return segun(idioma, "Sobra una cifra.", "One figure too many.");
+    const auto distintos = std::count_if(a.grupos.begin(), a.grupos.end(),
+                                         [](const GrupoComparado &g) { return g.difiere; });
+    if (distintos != 1)
+        return segun(idioma, "Cifras erróneas en %1 grupos.", "Wrong figures in %1 groups.")
+            .arg(distintos);
+    const auto g = std::find_if(a.grupos.begin(), a.grupos.end(),
+                                [](const GrupoComparado &g) { return g.difiere; });
+    return segun(idioma, "Cifra errónea: %1.", "Wrong figure: %1.")
+        .arg(nombre(g->ranura, g->decimal, idioma));
+}
+
+// The decimal sign of the judgement's language, said in `idioma`.
+QString linea_signo(Idioma juicio, Idioma idioma)
+{
+    if (juicio == Idioma::EN)
+        return segun(idioma, "En inglés, punto decimal.", "In English, a decimal point.");
+    return segun(idioma, "En español, coma decimal.", "In Spanish, a decimal comma.");
+}
+
+QString titular(const AnalisisRespuesta &a, Idioma idioma)
 {
     switch (a.tipo) {
     case TipoError::Ninguno:
         return {};
-    case TipoError::GrupoDesplazado: {
-        QStringList lineas;
-        for (const GrupoMovido &m : a.movidos) {
-            const bool decimal = m.ranura_debida < numwords::ranura_unidades;
-            lineas.append(segun(idioma, "Escribiste %1 en %2; va en %3.",
-                                "You wrote %1 in %2; it belongs in %3.")
-                              .arg(m.cifras, nombre(m.ranura_escrita, decimal, idioma),
-                                   nombre(m.ranura_debida, decimal, idioma)));
-        }
-        return lineas.join(u'\n');
-    }
-    case TipoError::Ceros: {
-        const int n = std::abs(a.ceros_de_mas);
-        if (a.ceros_de_mas < 0) {
-            return n == 1 ? segun(idioma, "Falta un cero en el número.",
-                                  "One zero is missing in the number.")
-                          : segun(idioma, "Faltan %1 ceros en el número.",
-                                  "%1 zeros are missing in the number.")
-                                .arg(n);
-        }
-        return n == 1 ? segun(idioma, "Sobra un cero en el número.", "One zero too many in the number.")
-                      : segun(idioma, "Sobran %1 ceros en el número.",
-                              "%1 zeros too many in the number.")
-                            .arg(n);
-    }
+    case TipoError::GrupoDesplazado:
+        return linea_grupo_desplazado(a, idioma);
+    case TipoError::Ceros:
+        return linea_ceros(a.ceros_de_mas, idioma);
     case TipoError::CifraErronea:
-        return segun(idioma, "Hay una cifra equivocada en un grupo.", "A digit in a group is wrong.");
+        return linea_cifra(a, idioma);
     case TipoError::LugaresDecimales:
-        return segun(idioma, "Los decimales no están en su lugar.", "The decimal places are wrong.");
+        return segun(idioma, "Decimales fuera de lugar.", "Decimals in the wrong place.");
     case TipoError::SignoDecimal:
-        if (a.separadores_ajenos)
-            return segun(idioma, "Escribe las cifras sin puntos entre los grupos.",
-                         "Write the figures without commas between the groups.");
-        return segun(idioma, "En español el signo decimal es la coma.",
-                     "In English the decimal sign is the point.");
+        return linea_signo(a.idioma, idioma);
+    case TipoError::Separadores:
+        return linea_separadores(a.separadores, idioma);
     case TipoError::Vacia:
         return segun(idioma, "No escribiste ninguna cifra.", "You typed no figures.");
     case TipoError::Tardia:
@@ -315,14 +489,18 @@ struct Codigo {
     const char *en;
 };
 
-constexpr std::array<Codigo, 8> codigos{{
+constexpr std::array<Codigo, 9> codigos{{
     {TipoError::Ninguno, "", "Sin error", "No error"},
-    {TipoError::GrupoDesplazado, "grupo_desplazado", "Grupo escrito en otra escala",
-     "Group written in another scale"},
+    {TipoError::GrupoDesplazado, "grupo_desplazado", "Grupo que falta, sobra o va en otra escala",
+     "Group missing, extra or in another scale"},
     {TipoError::Ceros, "ceros", "Ceros de más o de menos", "Zeros missing or extra"},
-    {TipoError::CifraErronea, "cifra", "Cifra equivocada en un grupo", "Wrong digit in a group"},
+    {TipoError::CifraErronea, "cifra", "Cifra equivocada, de más o de menos",
+     "Figure wrong, missing or extra"},
     {TipoError::LugaresDecimales, "decimales", "Decimales en otro lugar", "Wrong decimal places"},
-    {TipoError::SignoDecimal, "signo_decimal", "Signo decimal equivocado", "Wrong decimal sign"},
+    {TipoError::SignoDecimal, "signo_decimal", "Signo decimal del otro idioma",
+     "The other language's decimal sign"},
+    {TipoError::Separadores, "separadores", "Separadores entre los grupos",
+     "Separators between the groups"},
     {TipoError::Vacia, "vacia", "Respuesta vacía", "Empty answer"},
     {TipoError::Tardia, "tarde", "Fuera de tiempo", "Too late"},
 }};
@@ -359,26 +537,30 @@ AnalisisRespuesta analizar_respuesta(const QString &esperada, const QString &esc
                                      Idioma idioma)
 {
     AnalisisRespuesta a;
+    a.idioma = idioma;
     const QString esperada_coma = recortar(QString(esperada).replace(u'.', u','));
     const QString limpia = recortar(limpiar_respuesta(escrita));
-    a.signo_escrito = signo_propio(idioma);
     if (!tarde && respuesta_correcta(limpia, esperada_en_idioma(esperada_coma, idioma)))
         return a;
 
+    a.escrita = escrita.trimmed();
     const Partes e = partir(esperada_coma);
-    const Partes t = partir(normalizar_escrita(limpia, e.con_signo, idioma, a.signo_escrito));
-    a.separadores_ajenos
-        = limpia.contains(signo_ajeno(idioma)) && a.signo_escrito == signo_propio(idioma);
+    const Escritura leida = leer_escritura(limpia, e.con_signo, idioma);
+    const Partes t = partir(leida.normal);
+    a.separadores = leida.separadores;
     a.con_signo_esperado = e.con_signo;
-    a.con_signo_escrito = t.con_signo;
     a.escrita_vacia = limpia.isEmpty();
     a.grupos = comparar_grupos(e, t);
+    // What the check trips over first is said first: the time, an empty
+    // box, the sign, the separators, then the groups.
     if (tarde)
         a.tipo = TipoError::Tardia;
     else if (limpia.isEmpty())
         a.tipo = TipoError::Vacia;
-    else if (limpia.contains(signo_ajeno(idioma)))
+    else if (leida.signo_ajeno)
         a.tipo = TipoError::SignoDecimal;
+    else if (!leida.separadores.isEmpty())
+        a.tipo = TipoError::Separadores;
     else
         a.tipo = tipo_por_grupos(e, t, a);
     return a;
@@ -401,19 +583,51 @@ QString agrupar_cifras(const QString &cifras, Idioma idioma)
     return texto;
 }
 
-QString explicar_error(const AnalisisRespuesta &a, Idioma idioma)
+namespace {
+
+// The headline, the two lines of figures and the first `cuantos` details.
+QString lineas(const Explicacion &x, qsizetype cuantos)
 {
-    if (a.tipo == TipoError::Ninguno)
+    if (x.titular.isEmpty())
         return {};
-    QStringList lineas{linea_tipo(a, idioma)};
-    lineas.append(segun(idioma, "Era: ", "It was: ") + figuras(a, false, signo_propio(idioma)));
-    if (!a.escrita_vacia) {
-        lineas.append(segun(idioma, "Escribiste: ", "You wrote: ")
-                      + figuras(a, true, a.signo_escrito));
+    QStringList lineas{x.titular, x.era};
+    if (!x.escribiste.isEmpty())
+        lineas.append(x.escribiste);
+    lineas.append(x.detalles.mid(0, cuantos));
+    return lineas.join(u'\n');
+}
+
+} // namespace
+
+QString Explicacion::breve() const
+{
+    return lineas(*this, 1);
+}
+
+QString Explicacion::completa() const
+{
+    return lineas(*this, detalles.size());
+}
+
+Explicacion explicar(const AnalisisRespuesta &a, Idioma idioma)
+{
+    Explicacion x;
+    if (a.tipo == TipoError::Ninguno)
+        return x;
+    x.titular = titular(a, idioma);
+    x.era = segun(idioma, "Era: ", "It was: ") + figuras_esperadas(a);
+    if (a.escrita_vacia)
+        return x;
+    x.escribiste = segun(idioma, "Escribiste: ", "You wrote: ") + a.escrita;
+    if (a.tipo != TipoError::Separadores && !a.separadores.isEmpty())
+        x.detalles.append(linea_separadores(a.separadores, idioma));
+    for (qsizetype i = 1; i < a.movidos.size(); ++i)
+        x.detalles.append(linea_movido_detalle(a.movidos.at(i), idioma));
+    if (a.sobrantes.isEmpty()) {
         for (const GrupoComparado &g : a.grupos) {
             if (g.difiere)
-                lineas.append(linea_grupo(g, idioma));
+                x.detalles.append(linea_grupo(g, idioma));
         }
     }
-    return lineas.join(u'\n');
+    return x;
 }

@@ -4,18 +4,22 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What went wrong in a wrong answer, seen through the number's groups of
-// three figures: one kind of error per answer, and the text of the feedback
-// panel that shows the groups that differ by the name of their scale.
+// three figures: one kind of error per answer, and the explanation that
+// names the groups that differ by their scale. The analysis is made once, in
+// the language the answer was judged in; the explanation can then be written
+// in either language without judging again.
 
 enum class TipoError {
     Ninguno,          // a right answer
-    GrupoDesplazado,  // a group written a whole scale (or more) too high or too low
+    GrupoDesplazado,  // a whole group left out, added, or written a scale (or more) too high or too low
     Ceros,            // zeros missing or extra in the whole part
-    CifraErronea,     // a wrong digit (or anything but a digit) in a group
+    CifraErronea,     // a wrong digit (or anything but a digit), or one digit missing or extra
     LugaresDecimales, // the decimals at other places, or more or fewer of them
     SignoDecimal,     // the other language's decimal sign
+    Separadores,      // points or commas typed between the groups
     Vacia,            // nothing typed
     Tardia,           // the answer time ran out
 };
@@ -45,26 +49,39 @@ struct GrupoMovido {
     int ranura_debida;
 };
 
+// A whole group that the typed figures leave out (at its place in the
+// expected ones) or add (at its place in the typed ones).
+struct GrupoSuelto {
+    QString cifras;
+    int ranura;
+};
+
 struct AnalisisRespuesta {
     TipoError tipo = TipoError::Ninguno;
+    // The language the answer was judged in: it gives the decimal sign.
+    numwords::Idioma idioma = numwords::Idioma::ES;
+    // What the pupil typed, as typed (blanks at the ends left out).
+    QString escrita;
     // Whole groups from the highest down, then the decimal groups from the sign.
     QList<GrupoComparado> grupos;
     QList<GrupoMovido> movidos;
+    QList<GrupoSuelto> omitidos;
+    QList<GrupoSuelto> sobrantes;
     // Zeros typed beyond the expected ones in the whole part (negative: missing).
     int ceros_de_mas = 0;
-    // The sign the typed figures use for the decimals, as typed.
-    QChar signo_escrito;
-    // The other language's sign was typed between groups, as thousands separators.
-    bool separadores_ajenos = false;
+    // 1 or -1 when the typed figures are the expected ones with one digit
+    // more or less; 0 otherwise.
+    int cifras_de_mas = 0;
+    // The marks typed between groups as thousands separators ("," "." or both).
+    QString separadores;
     bool con_signo_esperado = false;
-    bool con_signo_escrito = false;
     bool escrita_vacia = false;
 };
 
 // Analyses an answer. `esperada` is the expected figures with a comma or a
 // point as the decimal sign; `escrita` what the pupil typed (cleaned here as
-// the answer check cleans it); `tarde` tells a time-out. An answer the check
-// takes for right is Ninguno.
+// the answer check cleans it); `tarde` tells a time-out; `idioma` is the
+// language of the judgement. An answer the check takes for right is Ninguno.
 AnalisisRespuesta analizar_respuesta(const QString &esperada, const QString &escrita, bool tarde,
                                      numwords::Idioma idioma);
 
@@ -76,8 +93,25 @@ TipoError clasificar_error(const QString &esperada, const QString &escrita, bool
 // "3,000 000 123" / "3.000 000 123". Anything but digits and one sign stays as typed.
 QString agrupar_cifras(const QString &cifras, numwords::Idioma idioma);
 
-// The feedback panel's text: one line saying what went wrong, the expected
-// and typed figures in groups with the differing groups in brackets, then
+// The explanation of a wrong answer in one language: a headline saying what
+// went wrong, the expected figures in groups with the differing ones in
+// brackets ("Era: 12 [450] 003"), the figures as typed, then the details:
 // one line per differing group named by its scale ("millardos: escribiste
-// 045, era 450"). Empty for a right answer.
-QString explicar_error(const AnalisisRespuesta &analisis, numwords::Idioma idioma);
+// 045, era 450") and any further note.
+struct Explicacion {
+    QString titular;
+    QString era;
+    QString escribiste; // empty when nothing was typed
+    QStringList detalles;
+
+    // The headline, the two figures lines and the first detail.
+    QString breve() const;
+    // Every line.
+    QString completa() const;
+    // Whether completa() says more than breve().
+    bool tiene_mas() const { return detalles.size() > 1; }
+};
+
+// Empty for a right answer. The figures keep the decimal sign of the
+// language of the judgement; only the words follow `idioma`.
+Explicacion explicar(const AnalisisRespuesta &analisis, numwords::Idioma idioma);

@@ -2,20 +2,25 @@
 
 #include "core/ajustes.h"
 #include "core/dialogos.h"
-#include "quiz/tipo_error.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 
-ExplicacionErrores::ExplicacionErrores(Sesion &sesion, QLabel *panel, QCheckBox *casilla)
-    : QObject(panel)
-    , m_panel(panel)
-    , m_casilla(casilla)
+ExplicacionErrores::ExplicacionErrores(Sesion &sesion, const Controles &controles)
+    : QObject(controles.panel)
+    , m_c(controles)
+    , m_sitio(controles.panel->geometry())
 {
-    m_casilla->setChecked(Ajustes::cargar().explicar_errores);
+    // As large as what the pupil types, and as wide.
+    m_c.panel->setFont(m_c.respuesta->font());
+    m_sitio.setLeft(m_c.respuesta->x());
+    m_sitio.setWidth(m_c.respuesta->width());
+    m_c.casilla->setChecked(Ajustes::cargar().explicar_errores);
     connect(&sesion, &Sesion::respuesta_juzgada, this, &ExplicacionErrores::mostrar_juicio);
-    connect(m_casilla, &QCheckBox::toggled, this, &ExplicacionErrores::cbExplicarErroresClick);
+    connect(m_c.casilla, &QCheckBox::toggled, this, &ExplicacionErrores::cbExplicarErroresClick);
+    connect(m_c.detalles, &QPushButton::clicked, this, &ExplicacionErrores::btDetallesClick);
     escribir();
 }
 
@@ -25,20 +30,21 @@ void ExplicacionErrores::fijar_idioma(numwords::Idioma idioma)
     escribir();
 }
 
-void ExplicacionErrores::mostrar_juicio(const RespuestaJuzgada &respuesta)
+void ExplicacionErrores::mostrar_juicio(const RespuestaJuzgada &r)
 {
-    if (respuesta.resultado == ResultadoRespuesta::acierto || !m_casilla->isChecked())
-        m_explicada.reset();
+    if (r.resultado == ResultadoRespuesta::acierto || !m_c.casilla->isChecked())
+        m_analisis.reset();
     else
-        m_explicada = respuesta;
+        m_analisis = analizar_respuesta(r.esperada, r.escrita,
+                                        r.resultado == ResultadoRespuesta::tarde, r.idioma);
     escribir();
 }
 
 void ExplicacionErrores::cbExplicarErroresClick(bool marcada)
 {
-    proteger(m_casilla->window(), [&] {
+    proteger(m_c.casilla->window(), [&] {
         if (!marcada) {
-            m_explicada.reset();
+            m_analisis.reset();
             escribir();
         }
         Ajustes ajustes = Ajustes::cargar();
@@ -47,38 +53,42 @@ void ExplicacionErrores::cbExplicarErroresClick(bool marcada)
     });
 }
 
+void ExplicacionErrores::btDetallesClick()
+{
+    proteger(m_c.panel->window(), [&] {
+        if (m_analisis)
+            mostrar_mensaje(m_c.panel->window(), explicar(*m_analisis, m_idioma).completa());
+    });
+}
+
+int ExplicacionErrores::alto_texto(const QString &texto) const
+{
+    return QFontMetrics(m_c.panel->font())
+        .boundingRect(QRect(0, 0, m_sitio.width(), 100000), Qt::TextWordWrap, texto)
+        .height();
+}
+
+// The short explanation fills the panel's room; when the first group that
+// differs would not fit too, it waits with the rest behind "Detalles…".
 void ExplicacionErrores::escribir()
 {
-    QString texto;
-    if (m_explicada) {
-        const RespuestaJuzgada &r = *m_explicada;
-        texto = explicar_error(analizar_respuesta(r.esperada, r.escrita,
-                                                  r.resultado == ResultadoRespuesta::tarde, m_idioma),
-                               m_idioma);
+    const Explicacion x = m_analisis ? explicar(*m_analisis, m_idioma) : Explicacion();
+    QString texto = x.breve();
+    if (alto_texto(texto) > m_sitio.height() && !x.detalles.isEmpty()) {
+        Explicacion sin_detalles = x;
+        sin_detalles.detalles.clear();
+        texto = sin_detalles.breve();
     }
-    if (texto == m_panel->text())
+    const bool mas = texto != x.completa();
+    m_c.detalles->setText(m_idioma == numwords::Idioma::EN ? QStringLiteral("Details…")
+                                                           : QStringLiteral("Detalles…"));
+    m_c.detalles->setVisible(mas);
+    if (texto == m_c.panel->text() && m_c.panel->isVisible() == !texto.isEmpty())
         return;
     // The panel has no accessible name of its own, so a screen reader reads
     // its text, and Qt tells assistive technology each time it changes.
-    m_panel->setText(texto);
-    caber(texto);
-    m_panel->setVisible(!texto.isEmpty());
-}
-
-// A long explanation (many groups, or words typed for figures) shrinks half
-// a point at a time until it fits the panel; a short one keeps the design font.
-void ExplicacionErrores::caber(const QString &texto)
-{
-    if (!m_fuente_diseno)
-        m_fuente_diseno = m_panel->font();
-    QFont fuente = *m_fuente_diseno;
-    const QRect sitio = m_panel->contentsRect();
-    const auto cabe = [&] {
-        const QRect ocupa = QFontMetrics(fuente).boundingRect(
-            QRect(0, 0, sitio.width(), 100000), Qt::TextWordWrap, texto);
-        return ocupa.width() <= sitio.width() && ocupa.height() <= sitio.height();
-    };
-    while (!cabe() && fuente.pointSizeF() > 6)
-        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
-    m_panel->setFont(fuente);
+    m_c.panel->setText(texto);
+    m_c.panel->setGeometry(m_sitio.x(), m_sitio.y(), m_sitio.width(),
+                           std::min(m_sitio.height(), std::max(alto_texto(texto), 1)));
+    m_c.panel->setVisible(!texto.isEmpty());
 }

@@ -2,28 +2,42 @@
 
 #include "numwords/numero_a_letras.h"
 #include "quiz/sesion.h"
+#include "quiz/tipo_error.h"
 
-#include <QFont>
 #include <QObject>
+#include <QRect>
 
 #include <optional>
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
+class QWidget;
 
-// The panel on "Practicar" that says what went wrong in a wrong answer,
-// group by group, in the language shown. It is written when an answer is
-// judged (a right one clears it) and stays while the next number waits. The
-// check box on "Configurar" switches it on and off and is kept in the
-// settings.
+// The panel right under the answer box that says what went wrong in a wrong
+// answer: a headline, the expected figures in groups with the differing ones
+// in brackets, the figures as typed and the first group that differs, in the
+// answer box's font. The rest of the explanation is on demand ("Detalles…").
+// It is written when an answer is judged, before the teaching box opens (a
+// right answer clears it), and stays while the next number waits. The
+// judgement is made once, in the language of the answer; the language
+// switch only translates it. The check box on "Configurar" switches it on
+// and off and is kept in the settings.
 class ExplicacionErrores : public QObject
 {
     Q_OBJECT
 
 public:
-    // `panel` and `casilla` belong to the main window; the casilla starts
-    // as the settings say.
-    ExplicacionErrores(Sesion &sesion, QLabel *panel, QCheckBox *casilla);
+    struct Controles {
+        QLabel *panel;
+        QPushButton *detalles;
+        QCheckBox *casilla;
+        // The answer box: the panel takes its font and its width.
+        const QWidget *respuesta;
+    };
+    // The controls belong to the main window; the casilla starts as the
+    // settings say. The panel may grow down to the bottom of its designed room.
+    ExplicacionErrores(Sesion &sesion, const Controles &controles);
 
     // Writes the explanation shown again in `idioma`.
     void fijar_idioma(numwords::Idioma idioma);
@@ -31,13 +45,13 @@ public:
 private:
     void mostrar_juicio(const RespuestaJuzgada &respuesta);
     void cbExplicarErroresClick(bool marcada);
+    void btDetallesClick();
     void escribir();
-    void caber(const QString &texto);
+    int alto_texto(const QString &texto) const;
 
-    QLabel *m_panel;
-    QCheckBox *m_casilla;
+    Controles m_c;
+    QRect m_sitio; // the room the panel has, from the design
     numwords::Idioma m_idioma = numwords::Idioma::ES;
-    // The wrong answer explained, kept to be written in the other language.
-    std::optional<RespuestaJuzgada> m_explicada;
-    std::optional<QFont> m_fuente_diseno;
+    // The wrong answer explained, as judged.
+    std::optional<AnalisisRespuesta> m_analisis;
 };

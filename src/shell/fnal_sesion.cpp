@@ -41,10 +41,11 @@ void TFnal::conectar_sesion()
             m_sesion->fijar_indice_cifras(indice);
     });
     connect(m_ui->eProd, &QLineEdit::textChanged, m_sesion, &Sesion::fijar_tecleado);
+    // The explanation of a wrong answer is written before the teaching box opens.
+    m_seguimiento = new SeguimientoAlumno(*m_sesion, *m_ui, this);
     new VistaSesion(*m_sesion, *m_ui, this);
     m_anuncio = new AnuncioNumero(*m_sesion, {m_ui->eProd, m_ui->lf1, m_ui->cbEscuchar, m_ui->cbOcultarTexto, m_ui->btRepetir}, this);
     m_selector_tiempo = new SelectorTiempo(*m_sesion, m_ui->cbTiempoResponder, m_ui->lTiempoResponder, this);
-    m_seguimiento = new SeguimientoAlumno(*m_sesion, *m_ui, this);
 }
 
 void TFnal::EprodKeyUp(int key)

@@ -7,7 +7,8 @@
 
 SeguimientoAlumno::SeguimientoAlumno(Sesion &sesion, Ui::TFnal &ui, QWidget *ventana)
     : QObject(ventana)
-    , m_explicacion(new ExplicacionErrores(sesion, ui.lExplicacion, ui.cbExplicarErrores))
+    , m_explicacion(new ExplicacionErrores(
+          sesion, {ui.lExplicacion, ui.btDetallesError, ui.cbExplicarErrores, ui.eProd}))
 {
     QLineEdit *usuario = ui.edUsuario;
     const auto alumno = [usuario] { return usuario->text(); };

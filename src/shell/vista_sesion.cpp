@@ -2,6 +2,7 @@
 
 #include "core/dialogos.h"
 #include "quiz/sesion.h"
+#include "shell/cuenta_atras.h"
 #include "ui_fnal.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,17 @@ VistaSesion::VistaSesion(Sesion &sesion, Ui::TFnal &ui, QWidget *ventana)
     connect(&m_sesion, &Sesion::lista_vaciada, m_ui.clbacertados, &QListWidget::clear);
     connect(&m_sesion, &Sesion::panel_cambiado, this, &VistaSesion::mostrar_panel);
     connect(&m_sesion, &Sesion::tiempo_cambiado, m_ui.ttr, &QLabel::setText);
+
+    CuentaAtras *cuenta = m_ui.pbTiempoRestante;
+    cuenta->fijar_fuente([this]() -> std::optional<CuentaAtras::Tiempo> {
+        const auto t = m_sesion.tiempo_restante();
+        if (!t)
+            return std::nullopt;
+        return CuentaAtras::Tiempo{t->total_ms, t->restante_ms};
+    });
+    cuenta->hide();
+    connect(&m_sesion, &Sesion::empezada, cuenta, &CuentaAtras::ocultar);
+    connect(&m_sesion, &Sesion::terminada, cuenta, &CuentaAtras::ocultar);
 }
 
 void VistaSesion::mostrar_numero(int indice, const QString &palabras)
@@ -45,6 +57,7 @@ void VistaSesion::mostrar_numero(int indice, const QString &palabras)
     m_ui.lresultado->setText(QStringLiteral("?"));
     m_ui.lf1->setText(palabras);
     m_ui.eProd->clear();
+    m_ui.pbTiempoRestante->seguir();
 }
 
 void VistaSesion::mostrar_juicio(const RespuestaJuzgada &respuesta)

@@ -1,5 +1,8 @@
 #include "numwords/nombres_grupos.h"
+#include "quiz/comprobacion.h"
 #include "quiz/tipo_error.h"
+
+#include "sorteo_guionado.h"
 
 #include <QTest>
 
@@ -109,8 +112,13 @@ private slots:
         fila("9: a zero moved inside a group is a wrong digit", ES, "1000005", "1000050",
              TipoError::CifraErronea);
         fila("9: the English thousands separator", EN, "1234567", "1,234,567",
+             TipoError::Separadores);
+        fila("9: the Spanish thousands point", ES, "1234567", "1.234.567", TipoError::Separadores);
+        fila("9: English separators in Spanish", ES, "1234567", "1,234,567", TipoError::Separadores);
+        fila("9: one separator where no decimals are expected", ES, "12500", "12,500",
+             TipoError::Separadores);
+        fila("9: a lone mark without three figures after it is a sign", EN, "125", "12,5",
              TipoError::SignoDecimal);
-        fila("9: the Spanish thousands point", ES, "1234567", "1.234.567", TipoError::SignoDecimal);
         // Order 10, millardos.
         fila("10: a wrong digit in the millardos", ES, "450123456789", "045123456789",
              TipoError::CifraErronea);
@@ -150,6 +158,247 @@ private slots:
         QCOMPARE(clasificar_error(esperada, escrita, tarde, idioma), tipo);
     }
 
+    // Real figures of every order of magnitude, as the draw gives them, with
+    // the mistakes a pupil makes: a whole group left out or added, group
+    // separators, the other language's decimal sign, decimals at other
+    // places and one wrong digit. In the typed text "d" stands for the
+    // language's own decimal sign and "x" for the other language's; points
+    // and commas between groups are typed as they stand. The kind is the
+    // same in both languages; the headline says it in each.
+    void catorce_ordenes_data()
+    {
+        QTest::addColumn<Idioma>("idioma");
+        QTest::addColumn<int>("orden");
+        QTest::addColumn<QString>("cifras");
+        QTest::addColumn<QString>("escrita");
+        QTest::addColumn<TipoError>("tipo");
+        QTest::addColumn<QString>("titular");
+
+        const auto fila = [](int orden, const char *cifras, const char *caso, const char *plantilla,
+                             TipoError tipo, const char *es, const char *en) {
+            for (const Idioma idioma : {Idioma::ES, Idioma::EN}) {
+                const bool ingles = idioma == Idioma::EN;
+                QString escrita = QString::fromLatin1(plantilla);
+                escrita.replace(u'd', ingles ? u'.' : u',').replace(u'x', ingles ? u',' : u'.');
+                QTest::addRow("%d %s %s: %s", orden, cifras, ingles ? "EN" : "ES", caso)
+                    << idioma << orden << QString::fromLatin1(cifras) << escrita << tipo
+                    << QString::fromUtf8(ingles ? en : es);
+            }
+        };
+        using T = TipoError;
+        fila(0, "8,000000000000000123", "a group of zeros left out", "8d000000000000123",
+             T::GrupoDesplazado, "123 va en trillonesimos.",
+             "123 belongs in quintillionths.");
+        fila(0, "8,000000000000000123", "the other sign", "8x000000000000000123", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(0, "8,000000000000000123", "a zero short", "8d00000000000000123", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        fila(0, "8,000000000000000123", "a wrong digit", "8d000000000000000124", T::CifraErronea,
+             "Cifra errónea: trillonesimos.",
+             "Wrong figure: quintillionths.");
+
+        fila(1, "4521,000000000000307", "a group of zeros added", "4521d000000000000000307",
+             T::GrupoDesplazado, "307 va en milbillonesimos.",
+             "307 belongs in quuadrillionths.");
+        fila(1, "4521,000000000000307", "points between groups", "4.521d000000000000307",
+             T::Separadores, "Sin puntos entre los grupos.",
+             "No points between groups.");
+        fila(1, "4521,000000000000307", "commas between groups", "4,521d000000000000307",
+             T::Separadores, "Sin comas entre los grupos.",
+             "No commas between groups.");
+        fila(1, "4521,000000000000307", "the other sign", "4521x000000000000307", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(1, "4521,000000000000307", "a zero short", "4521d00000000000307", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        fila(1, "4521,000000000000307", "a wrong digit", "4521d000000000000308", T::CifraErronea,
+             "Cifra errónea: milbillonesimos.",
+             "Wrong figure: quuadrillionths.");
+
+        fila(2, "12,00000000045", "a group of zeros left out", "12d00000045", T::GrupoDesplazado,
+             "45 va en billonesimos.",
+             "45 belongs in trillionths.");
+        fila(2, "12,00000000045", "the other sign", "12x00000000045", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(2, "12,00000000045", "a trailing zero", "12d000000000450", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        fila(2, "12,00000000045", "a wrong digit", "13d00000000045", T::CifraErronea,
+             "Cifra errónea: unidades.",
+             "Wrong figure: units.");
+
+        fila(3, "70315,00000078", "a group of zeros left out", "70315d00078", T::GrupoDesplazado,
+             "78 va en milmillonésimos.",
+             "78 belongs in billionths.");
+        fila(3, "70315,00000078", "points between groups", "70.315d00000078", T::Separadores,
+             "Sin puntos entre los grupos.",
+             "No points between groups.");
+        fila(3, "70315,00000078", "the other sign", "70315x00000078", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(3, "70315,00000078", "a zero short", "70315d0000078", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        fila(3, "70315,00000078", "a wrong digit", "70316d00000078", T::CifraErronea,
+             "Cifra errónea: unidades.",
+             "Wrong figure: units.");
+
+        fila(4, "45120,000123", "the decimal zeros left out", "45120d123", T::GrupoDesplazado,
+             "123 va en millonésimos.",
+             "123 belongs in millionths.");
+        fila(4, "45120,000123", "commas between groups", "45,120d000123", T::Separadores,
+             "Sin comas entre los grupos.",
+             "No commas between groups.");
+        fila(4, "45120,000123", "the other sign", "45120x000123", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(4, "45120,000123", "a zero short", "45120d00123", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        fila(4, "45120,000123", "a wrong digit", "45120d000122", T::CifraErronea,
+             "Cifra errónea: millonésimos.",
+             "Wrong figure: millionths.");
+
+        fila(5, "12345,125", "a whole group added", "12345125d125", T::GrupoDesplazado,
+             "Sobra el grupo 125.", "Group 125 is extra.");
+        fila(5, "12345,125", "points between groups", "12.345d125", T::Separadores,
+             "Sin puntos entre los grupos.",
+             "No points between groups.");
+        fila(5, "12345,125", "the other sign", "12345x125", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(5, "12345,125", "the same digits at other places", "12345d215", T::CifraErronea,
+             "Cifra errónea: milésimos.",
+             "Wrong figure: thousandths.");
+        fila(5, "12345,125", "one place short", "12345d12", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+
+        fila(6, "31415,092", "the units left out", "31d092", T::GrupoDesplazado,
+             "Falta el grupo 415 (unidades).", "You left out 415 (units).");
+        fila(6, "31415,092", "commas between groups", "31,415d092", T::Separadores,
+             "Sin comas entre los grupos.",
+             "No commas between groups.");
+        fila(6, "31415,092", "the other sign", "31415x092", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(6, "31415,092", "the hundredths' zero left out", "31415d92", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        fila(6, "31415,092", "a wrong digit", "31415d093", T::CifraErronea,
+             "Cifra errónea: milésimos.",
+             "Wrong figure: thousandths.");
+
+        fila(7, "8819,2", "separators of the other language", "8x819d2", T::Separadores,
+             "Sin puntos entre los grupos.",
+             "No commas between groups.");
+        fila(7, "8819,2", "separators of the own language's sign", "8d819d2", T::Separadores,
+             "Sin comas entre los grupos.",
+             "No points between groups.");
+        fila(7, "75007,8", "the other sign", "75007x8", T::SignoDecimal,
+             "En español, coma decimal.", "In English, a decimal point.");
+        fila(7, "75007,8", "a wrong digit", "85007d8", T::CifraErronea,
+             "Cifra errónea: miles.",
+             "Wrong figure: thousands.");
+        fila(7, "75007,8", "the sign one place early", "7500d78", T::LugaresDecimales,
+             "Decimales fuera de lugar.", "Decimals in the wrong place.");
+
+        fila(8, "450123", "the units left out", "450", T::GrupoDesplazado,
+             "Falta el grupo 123 (unidades).", "You left out 123 (units).");
+        fila(8, "450000", "the thousands written as units", "450", T::GrupoDesplazado,
+             "450 va en miles.", "450 belongs in thousands.");
+        fila(8, "45120", "a zero left out", "4512", T::Ceros, "Falta un cero.",
+             "One zero is missing.");
+        fila(8, "450123", "a point between groups", "450.123", T::Separadores,
+             "Sin puntos entre los grupos.",
+             "No points between groups.");
+        fila(8, "450123", "a comma between groups", "450,123", T::Separadores,
+             "Sin comas entre los grupos.",
+             "No commas between groups.");
+        fila(8, "450123", "a wrong digit", "450124", T::CifraErronea,
+             "Cifra errónea: unidades.",
+             "Wrong figure: units.");
+
+        fila(9, "123456789", "the thousands left out", "123789", T::GrupoDesplazado,
+             "Falta el grupo 456 (miles).", "You left out 456 (thousands).");
+        fila(9, "1000005", "the thousands' zeros left out", "1005", T::GrupoDesplazado,
+             "1 va en millones.", "1 belongs in millions.");
+        fila(9, "123456789", "points between groups", "123.456.789", T::Separadores,
+             "Sin puntos entre los grupos.",
+             "No points between groups.");
+        fila(9, "123456789", "commas between groups", "123,456,789", T::Separadores,
+             "Sin comas entre los grupos.",
+             "No commas between groups.");
+        fila(9, "123456789", "a wrong digit", "123457789", T::CifraErronea,
+             "Cifra errónea: miles.",
+             "Wrong figure: thousands.");
+
+        fila(10, "12450000003", "a group of zeros left out", "12450003", T::GrupoDesplazado,
+             "12 va en millardos.",
+             "12 belongs in billions.");
+        fila(10, "12450000003", "a whole group added", "12450450000003", T::GrupoDesplazado,
+             "Sobra el grupo 450.", "Group 450 is extra.");
+        fila(10, "12450000003", "a group of zeros added", "12450000000003", T::GrupoDesplazado,
+             "12 va en millardos.",
+             "12 belongs in billions.");
+        fila(10, "12450000003", "separators", "12.450.000.003", T::Separadores,
+             "Sin puntos entre los grupos.",
+             "No points between groups.");
+        fila(10, "450123456789", "a wrong digit", "045123456789", T::CifraErronea,
+             "Cifra errónea: millardos.",
+             "Wrong figure: billions.");
+
+        fila(11, "450000000000000", "the billones written as millardos", "450000000000",
+             T::GrupoDesplazado, "450 va en billones.",
+             "450 belongs in trillions.");
+        fila(11, "987654321012345", "the millardos left out", "987321012345", T::GrupoDesplazado,
+             "Falta el grupo 654 (millardos).", "You left out 654 (billions).");
+        fila(11, "987654321012345", "commas between groups", "987,654,321,012,345", T::Separadores,
+             "Sin comas entre los grupos.",
+             "No commas between groups.");
+        fila(11, "987654321012345", "a wrong digit", "987654321012346", T::CifraErronea,
+             "Cifra errónea: unidades.",
+             "Wrong figure: units.");
+
+        fila(12, "9007000000000000", "a whole scale too high", "9007000000000000000",
+             T::GrupoDesplazado, "9 va en mil billones.",
+             "9 belongs in quadrillions.");
+        fila(12, "9007000000000000", "a group of zeros left out", "9007000000000", T::GrupoDesplazado,
+             "9 va en mil billones.",
+             "9 belongs in quadrillions.");
+        fila(12, "9007000000000000", "one zero missing", "900700000000000", T::Ceros,
+             "Falta un cero.", "One zero is missing.");
+        fila(12, "9007000000000000", "points between groups", "9.007.000.000.000.000",
+             T::Separadores, "Sin puntos entre los grupos.",
+             "No points between groups.");
+        fila(12, "9007000000000000", "a wrong digit", "9008000000000000", T::CifraErronea,
+             "Cifra errónea: billones.",
+             "Wrong figure: trillions.");
+
+        fila(13, "123456789012345678901", "the top group left out", "456789012345678901",
+             T::GrupoDesplazado, "Falta el grupo 123 (trillones).",
+             "You left out 123 (quintillions).");
+        fila(13, "123456789012345678901", "a whole group added", "123456789012012345678901",
+             T::GrupoDesplazado, "Sobra el grupo 012.", "Group 012 is extra.");
+        fila(13, "123456789012345678901", "commas between groups",
+             "123,456,789,012,345,678,901", T::Separadores,
+             "Sin comas entre los grupos.",
+             "No commas between groups.");
+        fila(13, "123456789012345678901", "a wrong digit", "123456789012345678911", T::CifraErronea,
+             "Cifra errónea: unidades.",
+             "Wrong figure: units.");
+        fila(13, "123456789012345678901", "a digit left out", "12345678901234567890",
+             T::CifraErronea, "Falta una cifra.", "One figure is missing.");
+    }
+    void catorce_ordenes()
+    {
+        QFETCH(Idioma, idioma);
+        QFETCH(int, orden);
+        QFETCH(QString, cifras);
+        QFETCH(QString, escrita);
+        QFETCH(TipoError, tipo);
+        QFETCH(QString, titular);
+
+        const Sorteo sorteo = sortear(orden, sorteo_guionado(orden, cifras));
+        QCOMPARE(sorteo.cifras, cifras);
+        // The expected figures as the session hands them over after Enter.
+        const QString esperada = esperada_en_idioma(sorteo.respuesta_esperada, idioma);
+        const AnalisisRespuesta a = analizar_respuesta(esperada, escrita, false, idioma);
+        QCOMPARE(a.tipo, tipo);
+        QCOMPARE(explicar(a, idioma).titular, titular);
+        QCOMPARE(clasificar_error(esperada, escrita, false, idioma), tipo);
+    }
+
     void explicacion_data()
     {
         QTest::addColumn<Idioma>("idioma");
@@ -160,86 +409,108 @@ private slots:
 
         QTest::addRow("a wrong digit named by its scale")
             << Idioma::ES << "450123456789" << "045123456789" << false
-            << "Hay una cifra equivocada en un grupo.\n"
+            << "Cifra errónea: millardos.\n"
                "Era: [450] 123 456 789\n"
-               "Escribiste: [045] 123 456 789\n"
+               "Escribiste: 045123456789\n"
                "millardos: escribiste 045, era 450";
         QTest::addRow("a wrong digit named by its scale in English")
             << Idioma::EN << "450123456789" << "045123456789" << false
-            << "A digit in a group is wrong.\n"
+            << "Wrong figure: billions.\n"
                "It was: [450] 123 456 789\n"
-               "You wrote: [045] 123 456 789\n"
+               "You wrote: 045123456789\n"
                "billions: you wrote 045, it was 450";
         QTest::addRow("millardos for billones names both groups")
             << Idioma::ES << "450000000000000" << "450000000000" << false
-            << "Escribiste 450 en millardos; va en billones.\n"
+            << "450 va en billones.\n"
                "Era: [450] [000] 000 000 000\n"
-               "Escribiste: [450] 000 000 000\n"
+               "Escribiste: 450000000000\n"
                "billones: no escribiste nada, era 450\n"
                "millardos: escribiste 450, era 000";
-        QTest::addRow("billions for trillions names both groups")
-            << Idioma::EN << "450000000000000" << "450000000000" << false
-            << "You wrote 450 in billions; it belongs in trillions.\n"
-               "It was: [450] [000] 000 000 000\n"
-               "You wrote: [450] 000 000 000\n"
-               "trillions: you wrote nothing, it was 450\n"
-               "billions: you wrote 450, it was 000";
         QTest::addRow("a group one scale too low inside the number")
-            << Idioma::EN << "12450000003" << "12000450003" << false
-            << "You wrote 450 in thousands; it belongs in millions.\n"
+            << Idioma::EN << "12450000003" << "12 000 450 003" << false
+            << "450 belongs in millions.\n"
                "It was: 12 [450] [000] 003\n"
-               "You wrote: 12 [000] [450] 003\n"
+               "You wrote: 12 000 450 003\n"
                "millions: you wrote 000, it was 450\n"
                "thousands: you wrote 450, it was 000";
+        QTest::addRow("a whole group left out is marked alone")
+            << Idioma::ES << "123456789" << "123789" << false
+            << "Falta el grupo 456 (miles).\n"
+               "Era: 123 [456] 789\n"
+               "Escribiste: 123789\n"
+               "miles: no escribiste nada, era 456";
+        QTest::addRow("a whole group added")
+            << Idioma::EN << "123789" << "123456789" << false
+            << "Group 456 is extra.\n"
+               "It was: 123 789\n"
+               "You wrote: 123456789";
         QTest::addRow("decimal groups by their fraction word")
             << Idioma::ES << "8,000000000000000123" << "8,000000000000123" << false
-            << "Escribiste 123 en milbillonesimos; va en trillonesimos.\n"
+            << "123 va en trillonesimos.\n"
                "Era: 8,000 000 000 000 [000] [123]\n"
-               "Escribiste: 8,000 000 000 000 [123]\n"
+               "Escribiste: 8,000000000000123\n"
                "milbillonesimos: escribiste 123, era 000\n"
                "trillonesimos: no escribiste nada, era 123";
         QTest::addRow("the tenths in English")
-            << Idioma::EN << "12,5" << "12.6" << false
-            << "A digit in a group is wrong.\n"
+            << Idioma::EN << "12.5" << "12.6" << false
+            << "Wrong figure: tenths.\n"
                "It was: 12.[5]\n"
-               "You wrote: 12.[6]\n"
+               "You wrote: 12.6\n"
                "tenths: you wrote 6, it was 5";
         QTest::addRow("hundredths written as tenths")
             << Idioma::ES << "5,05" << "5,5" << false
-            << QStringLiteral("Los decimales no están en su lugar.\n"
+            << QStringLiteral("Decimales fuera de lugar.\n"
                               "Era: 5,[05]\n"
-                              "Escribiste: 5,[5]\n"
+                              "Escribiste: 5,5\n"
                               "centésimos: escribiste 5, era 05");
         QTest::addRow("the sign shown as typed")
             << Idioma::ES << "3,00007" << "3.00007" << false
-            << "En español el signo decimal es la coma.\n"
+            << "En español, coma decimal.\n"
                "Era: 3,000 07\n"
-               "Escribiste: 3.000 07";
+               "Escribiste: 3.00007";
         QTest::addRow("points between the groups in Spanish")
             << Idioma::ES << "1234,5" << "1.234,5" << false
-            << "Escribe las cifras sin puntos entre los grupos.\n"
+            << "Sin puntos entre los grupos.\n"
                "Era: 1 234,5\n"
-               "Escribiste: 1 234,5";
-        QTest::addRow("commas between the groups in English")
+               "Escribiste: 1.234,5";
+        QTest::addRow("commas between the groups in English, typed with their commas")
+            << Idioma::EN << "8819.2" << "8,819.2" << false
+            << "No commas between groups.\n"
+               "It was: 8 819.2\n"
+               "You wrote: 8,819.2";
+        QTest::addRow("commas between the groups and a wrong digit")
             << Idioma::EN << "1234567" << "1,234,568" << false
-            << "Write the figures without commas between the groups.\n"
+            << "No commas between groups.\n"
                "It was: 1 234 [567]\n"
-               "You wrote: 1 234 [568]\n"
+               "You wrote: 1,234,568\n"
                "units: you wrote 568, it was 567";
+        QTest::addRow("the other sign and separators: the sign first, the separators after")
+            << Idioma::EN << "8819.2" << "8.819,2" << false
+            << "In English, a decimal point.\n"
+               "It was: 8 819.2\n"
+               "You wrote: 8.819,2\n"
+               "No points between groups.";
         QTest::addRow("one zero missing")
             << Idioma::ES << "45120" << "4512" << false
-            << "Falta un cero en el número.\n"
+            << "Falta un cero.\n"
                "Era: [45] [120]\n"
-               "Escribiste: [4] [512]\n"
+               "Escribiste: 4512\n"
                "miles: escribiste 4, era 45\n"
                "unidades: escribiste 512, era 120";
         QTest::addRow("two zeros too many")
             << Idioma::EN << "45" << "0045" << false
-            << "2 zeros too many in the number.\n"
+            << "2 zeros too many.\n"
                "It was: [45]\n"
-               "You wrote: [0] [045]\n"
+               "You wrote: 0045\n"
                "thousands: you wrote 0, there was nothing\n"
                "units: you wrote 045, it was 45";
+        QTest::addRow("several groups wrong")
+            << Idioma::ES << "123456" << "124457" << false
+            << "Cifras erróneas en 2 grupos.\n"
+               "Era: [123] [456]\n"
+               "Escribiste: 124457\n"
+               "miles: escribiste 124, era 123\n"
+               "unidades: escribiste 457, era 456";
         QTest::addRow("nothing typed shows the number alone")
             << Idioma::EN << "1000005" << "" << false
             << "You typed no figures.\nIt was: 1 000 005";
@@ -247,7 +518,7 @@ private slots:
             << Idioma::ES << "1000005" << "1000" << true
             << QStringLiteral("Se acabó el tiempo.\n"
                               "Era: [1] [000] [005]\n"
-                              "Escribiste: [1] [000]\n"
+                              "Escribiste: 1000\n"
                               "millones: no escribiste nada, era 1\n"
                               "miles: escribiste 1, era 000\n"
                               "unidades: escribiste 000, era 005");
@@ -260,7 +531,56 @@ private slots:
         QFETCH(QString, escrita);
         QFETCH(bool, tarde);
         QFETCH(QString, texto);
-        QCOMPARE(explicar_error(analizar_respuesta(esperada, escrita, tarde, idioma), idioma), texto);
+        QCOMPARE(explicar(analizar_respuesta(esperada, escrita, tarde, idioma), idioma).completa(),
+                 texto);
+    }
+
+    // The short form the panel shows: the headline, the two lines of
+    // figures and the first group that differs; the rest on demand.
+    void breve()
+    {
+        const Explicacion x
+            = explicar(analizar_respuesta("1000005", "1000", true, Idioma::EN), Idioma::EN);
+        QCOMPARE(x.breve(), QStringLiteral("Time ran out.\n"
+                                           "It was: [1] [000] [005]\n"
+                                           "You wrote: 1000\n"
+                                           "millions: you wrote nothing, it was 1"));
+        QVERIFY(x.tiene_mas());
+        QVERIFY(!explicar(analizar_respuesta("12,5", "12,6", false, Idioma::ES), Idioma::ES).tiene_mas());
+    }
+
+    // An answer judged in one language and explained in the other keeps its
+    // judgement: only the words change, the figures keep their sign.
+    void otro_idioma_solo_traduce_data()
+    {
+        QTest::addColumn<Idioma>("juicio");
+        QTest::addColumn<QString>("esperada");
+        QTest::addColumn<QString>("escrita");
+        QTest::addColumn<QString>("traducida");
+
+        QTest::addRow("an English digit mistake read in Spanish")
+            << Idioma::EN << "75007.8" << "85007.8"
+            << "Cifra errónea: miles.\nEra: [75] 007.8\nEscribiste: 85007.8\n"
+               "miles: escribiste 85, era 75";
+        QTest::addRow("an English sign mistake read in Spanish")
+            << Idioma::EN << "75007.8" << "75007,8"
+            << QStringLiteral("En inglés, punto decimal.\nEra: 75 007.8\nEscribiste: 75007,8");
+        QTest::addRow("a Spanish sign mistake read in English")
+            << Idioma::ES << "75007,8" << "75007.8"
+            << "In Spanish, a decimal comma.\nIt was: 75 007,8\nYou wrote: 75007.8";
+        QTest::addRow("Spanish separators read in English")
+            << Idioma::ES << "8819,2" << "8.819,2"
+            << "No points between groups.\nIt was: 8 819,2\nYou wrote: 8.819,2";
+    }
+    void otro_idioma_solo_traduce()
+    {
+        QFETCH(Idioma, juicio);
+        QFETCH(QString, esperada);
+        QFETCH(QString, escrita);
+        QFETCH(QString, traducida);
+        const AnalisisRespuesta a = analizar_respuesta(esperada, escrita, false, juicio);
+        const Idioma otro = juicio == Idioma::ES ? Idioma::EN : Idioma::ES;
+        QCOMPARE(explicar(a, otro).completa(), traducida);
     }
 };
 

@@ -550,6 +550,7 @@ void TstFnal::idioma_no_cambia_nada_mas()
         QStringLiteral("cbEscuchar"), QStringLiteral("cbOcultarTexto"), QStringLiteral("btRepetir"),
         QStringLiteral("lTiempoResponder"), QStringLiteral("cbTiempoResponder"),
         QStringLiteral("tsProgreso"), QStringLiteral("cbExplicarErrores"),
+        QStringLiteral("btDetallesError"),
         QStringLiteral("btEnviarPendientes"), QStringLiteral("btAjustes"),
     };
     const auto resto = [&] {

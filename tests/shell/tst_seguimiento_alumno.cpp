@@ -11,6 +11,7 @@
 #include "shell/pestana_progreso.h"
 
 #include "../quiz/palabras_prueba.h"
+#include "../quiz/sorteo_guionado.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -53,6 +54,11 @@ private slots:
     void exportar_desde_la_pestana();
     void explicacion_data();
     void explicacion();
+    void un_error_nuevo_reemplaza_al_anterior();
+    void el_tipo_del_panel_es_el_del_historial_data();
+    void el_tipo_del_panel_es_el_del_historial();
+    void el_idioma_solo_traduce();
+    void detalles_a_peticion();
     void explicacion_apagada_queda_en_ajustes();
 
 private:
@@ -201,7 +207,8 @@ void TstSeguimientoAlumno::cada_respuesta_juzgada_es_una_fila_data()
         << "ana@example.org 10:00:03 practice ES order=8 [%W] expected=1111 typed=[1111] right 3s ";
     QTest::addRow("wrong, with its kind")
         << false << "111" << false
-        << "ana@example.org 10:00:03 practice ES order=8 [%W] expected=1111 typed=[111] wrong 3s cifra";
+        << "ana@example.org 10:00:03 practice ES order=8 [%W] expected=1111 typed=[111] wrong 3s "
+           "grupo_desplazado";
     QTest::addRow("English, a wrong digit")
         << true << "1011" << false
         << "ana@example.org 10:00:03 practice EN order=8 [%W] expected=1111 typed=[1011] wrong 3s cifra";
@@ -365,18 +372,21 @@ void TstSeguimientoAlumno::explicacion_data()
 
     QTest::addRow("Spanish, a wrong digit")
         << false << "1011"
-        << "Hay una cifra equivocada en un grupo.\nEra: 1 [111]\nEscribiste: 1 [011]\n"
-           "unidades: escribiste 011, era 111";
+        << QStringLiteral("Cifra errónea: unidades.\nEra: 1 [111]\nEscribiste: 1011\n"
+                          "unidades: escribiste 011, era 111");
     QTest::addRow("English, a wrong digit")
         << true << "1011"
-        << "A digit in a group is wrong.\nIt was: 1 [111]\nYou wrote: 1 [011]\n"
+        << "Wrong figure: units.\nIt was: 1 [111]\nYou wrote: 1011\n"
            "units: you wrote 011, it was 111";
+    QTest::addRow("English, separators shown as typed")
+        << true << "1,111" << "No commas between groups.\nIt was: 1 111\nYou wrote: 1,111";
     QTest::addRow("Spanish, nothing typed") << false << "" << "No escribiste ninguna cifra.\nEra: 1 111";
     QTest::addRow("a right answer shows nothing") << false << "1111" << "";
 }
 
-// The panel explains the wrong answer, stays while the next number waits,
-// and the next judgement replaces or clears it.
+// The panel under the answer box explains the wrong answer before the
+// teaching box opens, in the answer box's font and width, stays while the
+// next number waits, and the next judgement replaces or clears it.
 void TstSeguimientoAlumno::explicacion()
 {
     QFETCH(bool, ingles);
@@ -384,10 +394,25 @@ void TstSeguimientoAlumno::explicacion()
     QFETCH(QString, mostrado);
 
     auto *panel = control<QLabel>("lExplicacion");
+    auto *respuesta = control<QLineEdit>("eProd");
+    QStringList al_abrir_la_caja;
+    fijar_mostrador_mensaje([&](QWidget *, const QString &texto) {
+        m_mensajes << texto;
+        al_abrir_la_caja << (panel->isVisible() ? panel->text() : QString());
+    });
     QTest::mouseClick(control<QAbstractButton>(ingles ? "Button4" : "Button3"), Qt::LeftButton);
     practicar();
     responder(tecleado);
+    fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { m_mensajes << texto; });
     QCOMPARE(panel->isVisible() ? panel->text() : QString(), mostrado);
+    // A wrong answer typed opens the teaching box, and the panel already explains it.
+    if (!tecleado.isEmpty() && !mostrado.isEmpty())
+        QCOMPARE(al_abrir_la_caja, QStringList{mostrado});
+    if (!mostrado.isEmpty()) {
+        QCOMPARE(panel->font(), respuesta->font());
+        QCOMPARE(QList<int>({panel->x(), panel->width()}), QList<int>({respuesta->x(), respuesta->width()}));
+        QVERIFY(panel->y() > respuesta->geometry().bottom());
+    }
     // A screen reader reads the text itself, and what the panel is for.
     QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(panel);
     QCOMPARE(ai->text(QAccessible::Name), mostrado);
@@ -400,6 +425,132 @@ void TstSeguimientoAlumno::explicacion()
     responder(QStringLiteral("1111"));
     QVERIFY(!panel->isVisible());
     QCOMPARE(panel->text(), QString());
+}
+
+void TstSeguimientoAlumno::un_error_nuevo_reemplaza_al_anterior()
+{
+    auto *panel = control<QLabel>("lExplicacion");
+    QStringList al_abrir_la_caja;
+    fijar_mostrador_mensaje([&](QWidget *, const QString &) {
+        al_abrir_la_caja << panel->text().section(u'\n', 0, 0);
+    });
+    practicar();
+    responder(QStringLiteral("1011"));
+    siguiente_numero();
+    responder(QStringLiteral("11111"));
+    fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { m_mensajes << texto; });
+    QCOMPARE(al_abrir_la_caja,
+             QStringList({QStringLiteral("Cifra errónea: unidades."), QStringLiteral("Sobra una cifra.")}));
+}
+
+void TstSeguimientoAlumno::el_tipo_del_panel_es_el_del_historial_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<int>("orden");
+    QTest::addColumn<QString>("cifras");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("titular");
+
+    // Real figures of every order, a mistake each, in both languages; "d"
+    // is the language's decimal sign, "x" the other one.
+    const auto fila = [](int orden, const char *cifras, const char *plantilla, const char *codigo,
+                         const char *es, const char *en) {
+        for (const bool ingles : {false, true}) {
+            QString tecleado = QString::fromLatin1(plantilla);
+            tecleado.replace(u'd', ingles ? u'.' : u',').replace(u'x', ingles ? u',' : u'.');
+            QTest::addRow("%d %s %s", orden, plantilla, ingles ? "EN" : "ES")
+                << ingles << orden << QString::fromLatin1(cifras) << tecleado
+                << QString::fromLatin1(codigo) << QString::fromUtf8(ingles ? en : es);
+        }
+    };
+    fila(0, "8,000000000000000123", "8d000000000000123", "grupo_desplazado",
+         "123 va en trillonesimos.", "123 belongs in quintillionths.");
+    fila(1, "4521,000000000000307", "4521x000000000000307", "signo_decimal",
+         "En español, coma decimal.", "In English, a decimal point.");
+    fila(2, "12,00000000045", "12d000000000450", "decimales", "Decimales fuera de lugar.",
+         "Decimals in the wrong place.");
+    fila(3, "70315,00000078", "70.315d00000078", "separadores", "Sin puntos entre los grupos.",
+         "No points between groups.");
+    fila(4, "45120,000123", "45,120d000123", "separadores", "Sin comas entre los grupos.",
+         "No commas between groups.");
+    fila(5, "12345,125", "12345d215", "cifra", "Cifra errónea: milésimos.", "Wrong figure: thousandths.");
+    fila(6, "31415,092", "31d092", "grupo_desplazado", "Falta el grupo 415 (unidades).",
+         "You left out 415 (units).");
+    fila(7, "8819,2", "8x819d2", "separadores", "Sin puntos entre los grupos.", "No commas between groups.");
+    fila(8, "450123", "450", "grupo_desplazado", "Falta el grupo 123 (unidades).",
+         "You left out 123 (units).");
+    fila(9, "123456789", "123789", "grupo_desplazado", "Falta el grupo 456 (miles).",
+         "You left out 456 (thousands).");
+    fila(10, "12450000003", "12450450000003", "grupo_desplazado", "Sobra el grupo 450.",
+         "Group 450 is extra.");
+    fila(11, "987654321012345", "987654321012346", "cifra", "Cifra errónea: unidades.",
+         "Wrong figure: units.");
+    fila(12, "9007000000000000", "900700000000000", "ceros", "Falta un cero.", "One zero is missing.");
+    fila(13, "123456789012345678901", "456789012345678901", "grupo_desplazado",
+         "Falta el grupo 123 (trillones).", "You left out 123 (quintillions).");
+}
+
+// What the panel says and what the history files are the same judgement.
+void TstSeguimientoAlumno::el_tipo_del_panel_es_el_del_historial()
+{
+    QFETCH(bool, ingles);
+    QFETCH(int, orden);
+    QFETCH(QString, cifras);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, codigo);
+    QFETCH(QString, titular);
+
+    QTest::mouseClick(control<QAbstractButton>(ingles ? "Button4" : "Button3"), Qt::LeftButton);
+    m_fnal->fijar_sorteo(sorteo_guionado(orden, cifras));
+    m_fnal->fijar_indice_cifras(orden);
+    m_fnal->btPracticarClick();
+    responder(tecleado);
+    const QStringList filas_guardadas = filas();
+    QCOMPARE(filas_guardadas.size(), 1);
+    QCOMPARE(filas_guardadas.first().section(u' ', -1), codigo);
+    QCOMPARE(filas_guardadas.first().section(u'[', 2, 2).section(u']', 0, 0), tecleado);
+    QCOMPARE(texto("lExplicacion").section(u'\n', 0, 0), titular);
+    QCOMPARE(texto("lExplicacion").section(u'\n', 2, 2),
+             (ingles ? QStringLiteral("You wrote: ") : QStringLiteral("Escribiste: ")) + tecleado);
+}
+
+// An explanation keeps the judgement of its moment: the language switch
+// only translates it, and the figures keep their sign.
+void TstSeguimientoAlumno::el_idioma_solo_traduce()
+{
+    QTest::mouseClick(control<QAbstractButton>("Button4"), Qt::LeftButton);
+    m_fnal->fijar_sorteo(sorteo_guionado(7, QStringLiteral("75007,8")));
+    m_fnal->fijar_indice_cifras(7);
+    m_fnal->btPracticarClick();
+    responder(QStringLiteral("85007.8"));
+    QCOMPARE(texto("lExplicacion"), QStringLiteral("Wrong figure: thousands.\nIt was: [75] 007.8\n"
+                                                   "You wrote: 85007.8\nthousands: you wrote 85, it was 75"));
+    QTest::mouseClick(control<QAbstractButton>("Button3"), Qt::LeftButton);
+    QCOMPARE(texto("lExplicacion"), QStringLiteral("Cifra errónea: miles.\nEra: [75] 007.8\n"
+                                                   "Escribiste: 85007.8\nmiles: escribiste 85, era 75"));
+}
+
+// The short explanation leaves the rest behind "Detalles…", which shows it whole.
+void TstSeguimientoAlumno::detalles_a_peticion()
+{
+    auto *detalles = control<QPushButton>("btDetallesError");
+    practicar();
+    responder(QStringLiteral("1011"));
+    QVERIFY(!detalles->isVisible());
+    siguiente_numero();
+    responder(QStringLiteral("12"));
+    QVERIFY(detalles->isVisible());
+    QCOMPARE(detalles->text(), QStringLiteral("Detalles…"));
+    m_mensajes.clear();
+    QTest::mouseClick(detalles, Qt::LeftButton);
+    QCOMPARE(m_mensajes, QStringList{QStringLiteral("Cifras erróneas en 2 grupos.\nEra: [1] [111]\n"
+                                                    "Escribiste: 12\nmiles: no escribiste nada, era 1\n"
+                                                    "unidades: escribiste 12, era 111")});
+    QTest::mouseClick(control<QAbstractButton>("Button4"), Qt::LeftButton);
+    QCOMPARE(detalles->text(), QStringLiteral("Details…"));
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(detalles);
+    QCOMPARE(ai->text(QAccessible::Name), QStringLiteral("Details…"));
 }
 
 void TstSeguimientoAlumno::explicacion_apagada_queda_en_ajustes()
