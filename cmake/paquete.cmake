@@ -42,9 +42,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # offscreen come with libqt6gui6, which the libraries pull in; Wayland is
 # recommended), and Qt SQL's SQLite driver, a plugin the answer history
 # loads by name. The system's voice for the listening mode is recommended:
-# without it "Escuchar" says why and stays off.
+# without it "Escuchar" says why and stays off. Qt's translations give the
+# file dialog of "Exportar CSV…" its Spanish columns and tooltips.
 set(CPACK_DEBIAN_CIFRABEL_PACKAGE_DEPENDS
     "fonts-dejavu-core, fonts-dejavu-extra, fonts-lato, ca-certificates, qt6-qpa-plugins, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_CIFRABEL_PACKAGE_RECOMMENDS
-    "qt6-wayland, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
+    "qt6-wayland, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, qt6-translations-l10n")
 include(CPack)

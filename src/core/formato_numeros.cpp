@@ -23,6 +23,14 @@ QString formato_fijo(double valor, int ancho, int decimales)
     return con_separador_del_usuario(QString::asprintf("%*.*f", ancho, decimales, valor));
 }
 
+QString numero_en_idioma(double valor, int decimales, numwords::Idioma idioma)
+{
+    QString texto = QString::number(valor, 'f', decimales);
+    if (idioma == numwords::Idioma::ES)
+        texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    return texto;
+}
+
 double leer_decimal(const QString &texto)
 {
     const QString separador = QLocale().decimalPoint();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numwords/numero_a_letras.h"
+
 #include <QString>
 
 // Numbers as the pupil reads them: with the decimal separator of the user's
@@ -17,3 +19,9 @@ QString formato_fijo(double valor, int ancho = 8, int decimales = 2);
 // an optional sign and at most one separator, nothing else (no thousands
 // separator, no blanks). Throws std::invalid_argument naming the text.
 double leer_decimal(const QString &texto);
+
+// A number in the texts this program adds (explanations, the progress tab,
+// the summary at Stop), with the decimal sign of the interface's language:
+// the comma in Spanish, the point in English, whatever the regional settings.
+// Fixed point with `decimales` places; no thousands separator.
+QString numero_en_idioma(double valor, int decimales, numwords::Idioma idioma);

@@ -54,6 +54,11 @@ const QList<QStringList> &pasos_esquema()
                            " ON respuestas(alumno, orden, sesion, segundos, resultado, momento)"),
             QStringLiteral("CREATE INDEX respuestas_error ON respuestas(alumno, tipo_error)"),
         },
+        // A session can be hidden from the progress tab (a held Enter key,
+        // a try-out); its answers stay.
+        {
+            QStringLiteral("ALTER TABLE sesiones ADD COLUMN oculta INTEGER NOT NULL DEFAULT 0"),
+        },
     };
     return pasos;
 }
@@ -146,12 +151,17 @@ bool agregar_mediana(const QSqlDatabase &db)
                   == SQLITE_OK;
 }
 
+// The answers of the sessions shown: those of a hidden session count nowhere
+// in the progress tab.
+const QString sin_ocultas = QStringLiteral(
+    " AND (sesion IS NULL OR sesion NOT IN (SELECT id FROM sesiones WHERE oculta <> 0))");
+
 QString consulta_por_grupo(const QString &grupo, const QString &filtro, const QString &orden)
 {
     return QStringLiteral("SELECT %1, MIN(momento), MAX(momento), COUNT(*), SUM(resultado = 0),"
-                          " mediana(segundos) FROM respuestas WHERE alumno = :alumno %2"
+                          " mediana(segundos) FROM respuestas WHERE alumno = :alumno %2 %4"
                           " GROUP BY %1 ORDER BY %3")
-        .arg(grupo, filtro, orden);
+        .arg(grupo, filtro, orden, sin_ocultas);
 }
 
 } // namespace
@@ -365,7 +375,7 @@ qint64 Historial::total_respuestas(const QString &alumno)
     if (!m_disponible)
         return 0;
     QSqlQuery q(QSqlDatabase::database(m_conexion, false));
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM respuestas WHERE alumno = ?"));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM respuestas WHERE alumno = ?") + sin_ocultas);
     q.addBindValue(alumno);
     if (!ejecutar(q) || !q.next())
         return 0;
@@ -381,8 +391,9 @@ QList<ErrorFrecuente> Historial::errores_frecuentes(const QString &alumno, int c
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT tipo_error, COUNT(*) AS veces, MAX(id) FROM respuestas"
-                             " WHERE alumno = ? AND tipo_error <> ''"
-                             " GROUP BY tipo_error ORDER BY veces DESC, tipo_error LIMIT ?"));
+                             " WHERE alumno = ? AND tipo_error <> ''%1"
+                             " GROUP BY tipo_error ORDER BY veces DESC, tipo_error LIMIT ?")
+                  .arg(sin_ocultas));
     q.addBindValue(alumno);
     q.addBindValue(cuantos);
     if (!ejecutar(q))
@@ -400,6 +411,50 @@ QList<ErrorFrecuente> Historial::errores_frecuentes(const QString &alumno, int c
             errores[i].ejemplo = respuesta_de(fila);
     }
     return errores;
+}
+
+QList<FilaSesion> Historial::sesiones(const QString &alumno)
+{
+    QList<FilaSesion> filas;
+    if (!m_disponible)
+        return filas;
+    QSqlQuery q(QSqlDatabase::database(m_conexion, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT r.sesion, MIN(r.momento), COUNT(*), SUM(r.resultado = 0), mediana(r.segundos),"
+        " COALESCE(MAX(s.modo), MAX(r.modo)), MAX(COALESCE(s.oculta, 0)), group_concat(DISTINCT r.orden)"
+        " FROM respuestas r LEFT JOIN sesiones s ON s.id = r.sesion"
+        " WHERE r.alumno = ? GROUP BY r.sesion ORDER BY 2"));
+    q.addBindValue(alumno);
+    if (!ejecutar(q))
+        return filas;
+    while (q.next()) {
+        FilaSesion f;
+        f.sesion = q.value(0).isNull() ? std::nullopt : std::optional<qint64>(q.value(0).toLongLong());
+        f.numero = int(filas.size()) + 1;
+        f.inicio = momento_de(q.value(1));
+        f.respuestas = q.value(2).toInt();
+        f.aciertos = q.value(3).toInt();
+        f.mediana_segundos = q.value(4).toDouble();
+        f.modo = q.value(5).toString() == u"juego" ? ModoSesion::Juego : ModoSesion::Practica;
+        f.oculta = q.value(6).toBool();
+        for (const QString &orden : q.value(7).toString().split(u',', Qt::SkipEmptyParts))
+            f.ordenes.append(orden.toInt());
+        std::sort(f.ordenes.begin(), f.ordenes.end());
+        filas.append(f);
+    }
+    return filas;
+}
+
+bool Historial::ocultar_sesion(qint64 sesion, bool oculta)
+{
+    if (!m_disponible)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_conexion, false));
+    q.prepare(QStringLiteral("UPDATE sesiones SET oculta = ? WHERE id = ?"));
+    q.addBindValue(oculta ? 1 : 0);
+    q.addBindValue(sesion);
+    return ejecutar(q) && q.numRowsAffected() == 1;
 }
 
 bool Historial::recorrer(const QString &alumno,

@@ -44,6 +44,20 @@ struct PuntoSesion {
     double mediana_segundos = 0;
 };
 
+// One session of the sessions table: its answers, their precision and
+// median time, and whether it is hidden from the charts and the tables.
+struct FilaSesion {
+    std::optional<qint64> sesion; // none for answers kept without a session
+    int numero = 0;               // 1 for the pupil's first session, hidden ones counted
+    QDateTime inicio;             // its first answer
+    ModoSesion modo = ModoSesion::Practica;
+    QList<int> ordenes;           // the orders of magnitude answered, in the order of RgCifras
+    int respuestas = 0;
+    int aciertos = 0;
+    double mediana_segundos = 0;
+    bool oculta = false;
+};
+
 // One order of magnitude in the progress table.
 struct FilaOrden {
     int orden = 0;
@@ -105,6 +119,7 @@ public:
     // session (nullopt) it is kept all the same.
     bool registrar(std::optional<qint64> sesion, const RespuestaGuardada &respuesta) override;
 
+    // The figures below leave out the answers of hidden sessions.
     // Per session in the order they began, for all orders or one.
     QList<PuntoSesion> por_sesion(const QString &alumno, std::optional<int> orden = {});
     // Per order of magnitude practised, in the order of RgCifras.
@@ -112,6 +127,12 @@ public:
     qint64 total_respuestas(const QString &alumno);
     // The most frequent kinds of error first, at most `cuantos`.
     QList<ErrorFrecuente> errores_frecuentes(const QString &alumno, int cuantos);
+    // Every session of the pupil with answers, hidden ones included, in the
+    // order they began.
+    QList<FilaSesion> sesiones(const QString &alumno);
+    // Hides a session from the progress tab, or shows it again; its answers
+    // stay in the history and in the export.
+    bool ocultar_sesion(qint64 sesion, bool oculta);
     // Every answer of the pupil in the order given; stops when `cada` returns false.
     bool recorrer(const QString &alumno,
                   const std::function<bool(const RespuestaGuardada &, TipoError)> &cada);

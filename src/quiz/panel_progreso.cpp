@@ -1,17 +1,20 @@
 #include "quiz/panel_progreso.h"
 
+#include "core/alto_contraste.h"
+#include "core/dialogo_guardar.h"
 #include "core/dialogos.h"
+#include "core/formato_numeros.h"
 #include "quiz/estadisticas.h"
 #include "quiz/exportacion_csv.h"
 #include "quiz/nombre_orden.h"
 #include "quiz/tipo_error.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QDir>
-#include <QFileDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,21 +22,59 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 using numwords::Idioma;
 
 namespace {
 
 constexpr int errores_mostrados = 5;
+constexpr int sesiones_por_omision = 30;
+// At most this many sessions are named under a chart, so their labels never
+// run into each other; the rest are points between them.
+constexpr int rotulos_por_grafico = 5;
 
 QString elegir_archivo_real(QWidget *padre, const QString &titulo, const QString &sugerido)
 {
-    return QFileDialog::getSaveFileName(padre, titulo, sugerido, QStringLiteral("CSV (*.csv)"));
+    return pedir_archivo_para_guardar(padre, titulo, sugerido, QStringLiteral("CSV (*.csv)"),
+                                      numwords::idioma.load());
+}
+
+QString texto_fecha(const QDateTime &momento)
+{
+    return momento.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+void poner_fila(QTableWidget *tabla, int fila, const QStringList &celdas, const QFont *fuente = nullptr,
+                const QBrush *color = nullptr)
+{
+    for (int columna = 0; columna < celdas.size(); ++columna) {
+        auto *celda = new QTableWidgetItem(celdas.at(columna));
+        if (fuente)
+            celda->setFont(*fuente);
+        if (color)
+            celda->setForeground(*color);
+        tabla->setItem(fila, columna, celda);
+    }
+}
+
+QTableWidget *crear_tabla(int columnas, const char *nombre, QWidget *padre)
+{
+    auto *tabla = new QTableWidget(0, columnas, padre);
+    tabla->setObjectName(QLatin1String(nombre));
+    tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabla->verticalHeader()->hide();
+    tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return tabla;
 }
 
 } // namespace
@@ -45,72 +86,103 @@ PanelProgreso::PanelProgreso(Historial &historial, QWidget *padre)
     , m_sin_respuestas(new QLabel(this))
     , m_contenido(new QWidget(this))
     , m_cbOrden(new QComboBox(m_contenido))
-    , m_grafico(new QChart)
-    , m_vista_grafico(new QChartView(m_grafico, m_contenido))
-    , m_precision(new QLineSeries(m_grafico))
-    , m_mediana(new QLineSeries(m_grafico))
-    , m_eje_tiempo(new QDateTimeAxis(m_grafico))
-    , m_eje_precision(new QValueAxis(m_grafico))
-    , m_eje_segundos(new QValueAxis(m_grafico))
-    , m_tabla(new QTableWidget(0, 5, m_contenido))
-    , m_total_texto(new QLabel(m_contenido))
-    , m_titulo_errores(new QLabel(m_contenido))
-    , m_lista_errores(new QListWidget(m_contenido))
+    , m_cbSesiones(new QComboBox(m_contenido))
     , m_btExportar(new QPushButton(m_contenido))
+    , m_precision(crear_grafico("graficoPrecision"))
+    , m_mediana(crear_grafico("graficoMediana"))
+    , m_secciones(new QTabWidget(m_contenido))
+    , m_tabla_sesiones(crear_tabla(8, "tablaSesiones", m_secciones))
+    , m_btOcultarSesion(new QPushButton(m_secciones))
+    , m_tabla(crear_tabla(5, "tabla", m_secciones))
+    , m_lista_errores(new QListWidget(m_secciones))
+    , m_total_texto(new QLabel(m_contenido))
 {
     m_sin_respuestas->setObjectName(QStringLiteral("lSinRespuestas"));
     m_cbOrden->setObjectName(QStringLiteral("cbOrden"));
-    m_vista_grafico->setObjectName(QStringLiteral("grafico"));
-    m_tabla->setObjectName(QStringLiteral("tabla"));
+    m_cbSesiones->setObjectName(QStringLiteral("cbSesiones"));
+    m_btExportar->setObjectName(QStringLiteral("btExportar"));
+    m_secciones->setObjectName(QStringLiteral("seccionesProgreso"));
+    m_btOcultarSesion->setObjectName(QStringLiteral("btOcultarSesion"));
     m_total_texto->setObjectName(QStringLiteral("lTotal"));
     m_lista_errores->setObjectName(QStringLiteral("listaErrores"));
-    m_btExportar->setObjectName(QStringLiteral("btExportar"));
-
-    // Each session is a marked point: a pupil with one session sees it too,
-    // not an empty chart (a line needs two points).
-    m_precision->setPointsVisible(true);
-    m_mediana->setPointsVisible(true);
-    m_grafico->addSeries(m_precision);
-    m_grafico->addSeries(m_mediana);
-    m_eje_tiempo->setFormat(QStringLiteral("yyyy-MM-dd"));
-    m_eje_precision->setRange(0, 100);
-    m_eje_precision->setLabelFormat(QStringLiteral("%d %%"));
-    m_grafico->addAxis(m_eje_tiempo, Qt::AlignBottom);
-    m_grafico->addAxis(m_eje_precision, Qt::AlignLeft);
-    m_grafico->addAxis(m_eje_segundos, Qt::AlignRight);
-    m_precision->attachAxis(m_eje_tiempo);
-    m_precision->attachAxis(m_eje_precision);
-    m_mediana->attachAxis(m_eje_tiempo);
-    m_mediana->attachAxis(m_eje_segundos);
-    m_vista_grafico->setMinimumHeight(220);
-
-    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tabla->verticalHeader()->hide();
-    m_tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_lista_errores->setWordWrap(true);
 
     auto *arriba = new QHBoxLayout;
     arriba->addWidget(m_cbOrden);
+    arriba->addWidget(m_cbSesiones);
     arriba->addStretch();
     arriba->addWidget(m_btExportar);
+    auto *graficos = new QHBoxLayout;
+    graficos->addWidget(m_precision.vista);
+    graficos->addWidget(m_mediana.vista);
+
+    auto *pagina_sesiones = new QWidget(m_secciones);
+    auto *sesiones = new QVBoxLayout(pagina_sesiones);
+    sesiones->addWidget(m_tabla_sesiones);
+    auto *boton = new QHBoxLayout;
+    boton->addWidget(m_btOcultarSesion);
+    boton->addStretch();
+    sesiones->addLayout(boton);
+    m_secciones->addTab(pagina_sesiones, QString());
+    m_secciones->addTab(m_tabla, QString());
+    m_secciones->addTab(m_lista_errores, QString());
+
     auto *contenido = new QVBoxLayout(m_contenido);
     contenido->setContentsMargins(0, 0, 0, 0);
     contenido->addLayout(arriba);
-    contenido->addWidget(m_vista_grafico, 2);
-    contenido->addWidget(m_tabla, 1);
+    contenido->addLayout(graficos, 4);
+    contenido->addWidget(m_secciones, 5);
     contenido->addWidget(m_total_texto);
-    contenido->addWidget(m_titulo_errores);
-    contenido->addWidget(m_lista_errores, 1);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_sin_respuestas);
     todo->addWidget(m_contenido);
 
+    m_cbSesiones->addItem(QString(), sesiones_por_omision);
+    m_cbSesiones->addItem(QString(), 0);
     connect(m_cbOrden, &QComboBox::currentIndexChanged, this,
             [this] { proteger(this, [this] { cbOrdenChange(); }); });
+    connect(m_cbSesiones, &QComboBox::currentIndexChanged, this,
+            [this] { proteger(this, [this] { cbSesionesChange(); }); });
     connect(m_btExportar, &QPushButton::clicked, this,
             [this] { proteger(this, [this] { btExportarClick(); }); });
+    connect(m_btOcultarSesion, &QPushButton::clicked, this,
+            [this] { proteger(this, [this] { btOcultarSesionClick(); }); });
+    connect(m_tabla_sesiones, &QTableWidget::itemSelectionChanged, this,
+            [this] { pintar_boton_ocultar(); });
     pintar();
+    aplicar_colores();
+}
+
+PanelProgreso::Grafico PanelProgreso::crear_grafico(const char *nombre)
+{
+    Grafico g{new QChart, nullptr, new QLineSeries, new QCategoryAxis, new QValueAxis, {}, {}, {}};
+    g.vista = new QChartView(g.chart, m_contenido);
+    g.vista->setObjectName(QLatin1String(nombre));
+    g.vista->setRenderHint(QPainter::Antialiasing);
+    g.vista->setMinimumHeight(170);
+    // A picture of the sessions table, which the keyboard and screen readers reach.
+    g.vista->setFocusPolicy(Qt::NoFocus);
+    g.vista->viewport()->setFocusPolicy(Qt::NoFocus);
+    g.chart->legend()->hide();
+    g.chart->setMargins(QMargins(4, 4, 4, 4));
+    // Each session is a marked point: a pupil with one session sees it too,
+    // not an empty chart (a line needs two points).
+    g.serie->setPointsVisible(true);
+    g.chart->addSeries(g.serie);
+    g.eje_sesiones->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    g.eje_sesiones->setTruncateLabels(false);
+    g.chart->addAxis(g.eje_sesiones, Qt::AlignBottom);
+    g.chart->addAxis(g.eje_valor, Qt::AlignLeft);
+    g.serie->attachAxis(g.eje_sesiones);
+    g.serie->attachAxis(g.eje_valor);
+    // The ticks' figures follow the language given to the chart.
+    g.chart->setLocalizeNumbers(true);
+    g.fondo = g.chart->backgroundBrush();
+    g.titulo = g.chart->titleBrush();
+    const QAbstractAxis *ejes[] = {g.eje_sesiones, g.eje_valor};
+    for (int i = 0; i < 2; ++i)
+        g.ejes[i] = {ejes[i]->labelsBrush(), ejes[i]->titleBrush(), ejes[i]->linePen(), ejes[i]->gridLinePen()};
+    return g;
 }
 
 void PanelProgreso::fijar_alumno(const QString &alumno)
@@ -135,27 +207,49 @@ QString PanelProgreso::texto(const char *es, const char *en) const
     return QString::fromUtf8(m_idioma == Idioma::EN ? en : es);
 }
 
+void PanelProgreso::changeEvent(QEvent *evento)
+{
+    // The high-contrast layer is a style sheet: putting it on or off
+    // polishes every widget again.
+    if (evento->type() == QEvent::StyleChange)
+        aplicar_colores();
+    VistaProgreso::changeEvent(evento);
+}
+
 void PanelProgreso::refrescar()
 {
     m_total = m_historial.total_respuestas(m_alumno);
     m_ordenes = m_historial.por_orden(m_alumno);
+    m_sesiones = m_historial.sesiones(m_alumno);
     m_errores = m_historial.errores_frecuentes(m_alumno, errores_mostrados);
     const QVariant elegido = m_cbOrden->currentData();
     const bool sigue = std::any_of(m_ordenes.begin(), m_ordenes.end(),
                                    [&](const FilaOrden &f) { return QVariant(f.orden) == elegido; });
-    m_sesiones = m_historial.por_sesion(m_alumno, sigue ? std::optional<int>(elegido.toInt())
-                                                        : std::nullopt);
-    if (!sigue)
+    if (!sigue) {
+        const QSignalBlocker bloqueo(m_cbOrden);
         m_cbOrden->setCurrentIndex(0);
+    }
+    leer_puntos();
     pintar();
+}
+
+void PanelProgreso::leer_puntos()
+{
+    const QVariant orden = m_cbOrden->currentData();
+    m_puntos = m_historial.por_sesion(m_alumno, orden.isValid() ? std::optional<int>(orden.toInt())
+                                                                : std::nullopt);
 }
 
 void PanelProgreso::cbOrdenChange()
 {
-    const QVariant orden = m_cbOrden->currentData();
-    m_sesiones = m_historial.por_sesion(m_alumno, orden.isValid() ? std::optional<int>(orden.toInt())
-                                                                  : std::nullopt);
-    pintar_grafico();
+    leer_puntos();
+    pintar_graficos();
+}
+
+void PanelProgreso::cbSesionesChange()
+{
+    pintar_graficos();
+    pintar_sesiones();
 }
 
 void PanelProgreso::btExportarClick()
@@ -170,22 +264,69 @@ void PanelProgreso::btExportarClick()
         mostrar_mensaje(this, error);
 }
 
+// Hides the session chosen in the table, or shows it again: the same button
+// undoes what it did, and the session stays chosen.
+void PanelProgreso::btOcultarSesionClick()
+{
+    const FilaSesion *elegida = sesion_elegida();
+    if (!elegida || !elegida->sesion)
+        return;
+    const int numero = elegida->numero;
+    if (!m_historial.ocultar_sesion(*elegida->sesion, !elegida->oculta)) {
+        if (const QString aviso = m_historial.tomar_aviso(m_idioma); !aviso.isEmpty())
+            mostrar_mensaje(this, aviso);
+        return;
+    }
+    refrescar();
+    for (int fila = 0; fila < m_tabla_sesiones->rowCount(); ++fila) {
+        if (m_tabla_sesiones->item(fila, 0)->data(Qt::UserRole).toInt() == numero)
+            m_tabla_sesiones->selectRow(fila);
+    }
+}
+
+QList<FilaSesion> PanelProgreso::sesiones_mostradas() const
+{
+    const int cuantas = m_cbSesiones->currentData().toInt();
+    if (cuantas <= 0 || m_sesiones.size() <= cuantas)
+        return m_sesiones;
+    return m_sesiones.mid(m_sesiones.size() - cuantas);
+}
+
+const FilaSesion *PanelProgreso::sesion_elegida() const
+{
+    const QList<QTableWidgetItem *> elegidas = m_tabla_sesiones->selectedItems();
+    if (elegidas.isEmpty())
+        return nullptr;
+    const int numero = m_tabla_sesiones->item(elegidas.first()->row(), 0)->data(Qt::UserRole).toInt();
+    const auto f = std::find_if(m_sesiones.begin(), m_sesiones.end(),
+                                [numero](const FilaSesion &s) { return s.numero == numero; });
+    return f == m_sesiones.end() ? nullptr : &*f;
+}
+
 void PanelProgreso::pintar()
 {
     m_sin_respuestas->setText(texto("Sin respuestas todavía", "No answers yet"));
-    m_sin_respuestas->setVisible(m_total == 0);
-    m_contenido->setVisible(m_total != 0);
+    m_sin_respuestas->setVisible(m_sesiones.isEmpty());
+    m_contenido->setVisible(!m_sesiones.isEmpty());
 
     m_cbOrden->setAccessibleName(
-        texto("Orden de magnitud del gráfico", "Order of magnitude of the chart"));
-    m_vista_grafico->setAccessibleName(texto("Gráfico de precisión y mediana por sesión",
-                                             "Chart of precision and median time per session"));
+        texto("Orden de magnitud de los gráficos", "Order of magnitude of the charts"));
+    m_cbSesiones->setAccessibleName(texto("Sesiones de los gráficos", "Sessions of the charts"));
+    m_cbSesiones->setItemText(0, texto("Últimas 30 sesiones", "Last 30 sessions"));
+    m_cbSesiones->setItemText(1, texto("Todas las sesiones", "All sessions"));
+    m_precision.vista->setAccessibleName(texto("Gráfico de precisión por sesión",
+                                               "Chart of precision per session"));
+    m_mediana.vista->setAccessibleName(texto("Gráfico de la mediana del tiempo por sesión",
+                                             "Chart of the median answer time per session"));
+    m_secciones->setAccessibleName(texto("Detalles del progreso", "Progress details"));
+    m_secciones->setTabText(0, texto("Sesiones", "Sessions"));
+    m_secciones->setTabText(1, texto("Por orden de magnitud", "Per order of magnitude"));
+    m_secciones->setTabText(2, texto("Errores más frecuentes", "Most frequent mistakes"));
+    m_tabla_sesiones->setAccessibleName(texto("Sesiones", "Sessions"));
     m_tabla->setAccessibleName(
         texto("Progreso por orden de magnitud", "Progress per order of magnitude"));
     m_lista_errores->setAccessibleName(texto("Errores más frecuentes", "Most frequent mistakes"));
     m_btExportar->setText(texto("Exportar CSV…", "Export CSV…"));
-    m_btExportar->setAccessibleName(texto("Exportar CSV", "Export CSV"));
-    m_titulo_errores->setText(texto("Errores más frecuentes:", "Most frequent mistakes:"));
     m_total_texto->setText(texto("Total de respuestas: %1", "Total answers: %1").arg(m_total));
 
     // The combo offers the orders practised; its choice stays through a refresh.
@@ -197,38 +338,114 @@ void PanelProgreso::pintar()
         m_cbOrden->addItem(nombre_orden(f.orden, m_idioma), f.orden);
     m_cbOrden->setCurrentIndex(std::max(0, m_cbOrden->findData(elegido)));
 
-    pintar_grafico();
+    pintar_graficos();
+    pintar_sesiones();
     pintar_tabla();
     pintar_errores();
 }
 
-void PanelProgreso::pintar_grafico()
+// x is the session's number: a hidden session leaves a gap.
+void PanelProgreso::pintar_graficos()
 {
-    m_precision->setName(texto("Precisión (%)", "Precision (%)"));
-    m_mediana->setName(texto("Mediana del tiempo de respuesta (s)", "Median answer time (s)"));
-    m_eje_precision->setTitleText(texto("Precisión", "Precision"));
-    m_eje_segundos->setTitleText(texto("Segundos", "Seconds"));
-    m_eje_tiempo->setTitleText(texto("Sesión", "Session"));
-
+    const QList<FilaSesion> mostradas = sesiones_mostradas();
+    std::map<qint64, const PuntoSesion *> por_id;
+    for (const PuntoSesion &p : m_puntos)
+        por_id[p.sesion] = &p;
     QList<QPointF> precision;
     QList<QPointF> mediana;
-    precision.reserve(m_sesiones.size());
-    mediana.reserve(m_sesiones.size());
-    double maximo = 1;
-    for (const PuntoSesion &s : m_sesiones) {
-        const double x = double(s.inicio.toMSecsSinceEpoch());
-        precision.append({x, 100.0 * s.aciertos / std::max(1, s.respuestas)});
-        mediana.append({x, s.mediana_segundos});
-        maximo = std::max(maximo, s.mediana_segundos);
+    double mas_lenta = 1;
+    for (const FilaSesion &s : mostradas) {
+        const auto p = por_id.find(s.sesion.value_or(0));
+        if (s.oculta || p == por_id.end())
+            continue;
+        const PuntoSesion &punto = *p->second;
+        precision.append({double(s.numero), 100.0 * punto.aciertos / std::max(1, punto.respuestas)});
+        mediana.append({double(s.numero), punto.mediana_segundos});
+        mas_lenta = std::max(mas_lenta, punto.mediana_segundos);
     }
-    m_precision->replace(precision);
-    m_mediana->replace(mediana);
-    if (!m_sesiones.isEmpty()) {
-        const QDateTime desde = m_sesiones.front().inicio;
-        const QDateTime hasta = m_sesiones.back().inicio;
-        m_eje_tiempo->setRange(desde.addSecs(-3600), hasta.addSecs(3600));
+
+    // The sessions named under the charts: evenly spread, the last always.
+    QCategoryAxis *ejes[] = {m_precision.eje_sesiones, m_mediana.eje_sesiones};
+    const qsizetype n = mostradas.size();
+    const qsizetype paso = std::max<qsizetype>(1, (n + rotulos_por_grafico - 1) / rotulos_por_grafico);
+    for (QCategoryAxis *eje : ejes) {
+        for (const QString &rotulo : eje->categoriesLabels())
+            eje->remove(rotulo);
+        eje->setTitleText(texto("Sesión", "Session"));
+        if (n == 0)
+            continue;
+        eje->setStartValue(mostradas.front().numero - 0.5);
+        for (qsizetype i = 0; i < n; ++i) {
+            if ((n - 1 - i) % paso != 0)
+                continue;
+            const FilaSesion &s = mostradas.at(i);
+            eje->append(QStringLiteral("%1<br>%2").arg(s.numero).arg(
+                            s.inicio.toString(QStringLiteral("dd/MM HH:mm"))),
+                        s.numero);
+        }
+        eje->setRange(mostradas.front().numero - 0.5, mostradas.back().numero + 0.5);
     }
-    m_eje_segundos->setRange(0, maximo * 1.1);
+
+    m_precision.chart->setTitle(texto("Precisión por sesión (%)", "Precision per session (%)"));
+    m_mediana.chart->setTitle(texto("Mediana del tiempo de respuesta (s)", "Median answer time (s)"));
+    m_precision.eje_valor->setLabelFormat(QStringLiteral("%.0f"));
+    m_mediana.eje_valor->setLabelFormat(QStringLiteral("%.1f"));
+    pintar_grafico(m_precision, precision, 100);
+    pintar_grafico(m_mediana, mediana, std::ceil(mas_lenta * 1.15 * 10) / 10);
+}
+
+void PanelProgreso::pintar_grafico(Grafico &g, const QList<QPointF> &puntos, double maximo)
+{
+    g.chart->setLocale(m_idioma == Idioma::EN ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                              : QLocale(QLocale::Spanish, QLocale::Spain));
+    g.serie->replace(puntos);
+    g.eje_valor->setRange(0, maximo);
+}
+
+void PanelProgreso::pintar_sesiones()
+{
+    const int elegida = sesion_elegida() ? sesion_elegida()->numero : 0;
+    m_tabla_sesiones->setHorizontalHeaderLabels(
+        {texto("N.º", "No."), texto("Fecha y hora", "Date and time"), texto("Modo", "Mode"),
+         texto("Orden de magnitud", "Order of magnitude"), texto("Respuestas", "Answers"),
+         texto("Precisión", "Precision"), texto("Mediana (s)", "Median (s)"), texto("Estado", "State")});
+    // The newest first: the session to hide is usually the last one.
+    QList<FilaSesion> filas = sesiones_mostradas();
+    std::reverse(filas.begin(), filas.end());
+    const QSignalBlocker bloqueo(m_tabla_sesiones);
+    m_tabla_sesiones->clearContents();
+    m_tabla_sesiones->setRowCount(int(filas.size()));
+    QFont cursiva = m_tabla_sesiones->font();
+    cursiva.setItalic(true);
+    // Dark enough for 4.5:1 on white.
+    const QBrush gris(QColor(0x55, 0x55, 0x55));
+    for (int fila = 0; fila < filas.size(); ++fila) {
+        const FilaSesion &s = filas.at(fila);
+        QStringList ordenes;
+        for (const int o : s.ordenes)
+            ordenes << nombre_orden(o, m_idioma);
+        poner_fila(m_tabla_sesiones, fila,
+                   {QString::number(s.numero), texto_fecha(s.inicio),
+                    s.modo == ModoSesion::Juego ? texto("Juego", "Play") : texto("Práctica", "Practice"),
+                    ordenes.join(QStringLiteral(", ")), QString::number(s.respuestas),
+                    QStringLiteral("%1 %").arg(precision(s.aciertos, s.respuestas)),
+                    numero_en_idioma(s.mediana_segundos, 1, m_idioma),
+                    s.oculta ? texto("Oculta", "Hidden") : QString()},
+                   s.oculta ? &cursiva : nullptr, s.oculta ? &gris : nullptr);
+        m_tabla_sesiones->item(fila, 0)->setData(Qt::UserRole, s.numero);
+        if (s.numero == elegida)
+            m_tabla_sesiones->selectRow(fila);
+    }
+    pintar_boton_ocultar();
+}
+
+void PanelProgreso::pintar_boton_ocultar()
+{
+    const FilaSesion *s = sesion_elegida();
+    const bool oculta = s && s->oculta;
+    m_btOcultarSesion->setText(oculta ? texto("Mostrar sesión", "Show session")
+                                      : texto("Ocultar sesión", "Hide session"));
+    m_btOcultarSesion->setEnabled(s && s->sesion);
 }
 
 void PanelProgreso::pintar_tabla()
@@ -240,15 +457,10 @@ void PanelProgreso::pintar_tabla()
     m_tabla->setRowCount(int(m_ordenes.size()));
     for (int fila = 0; fila < m_ordenes.size(); ++fila) {
         const FilaOrden &f = m_ordenes.at(fila);
-        QString mediana = QString::number(f.mediana_segundos, 'f', 1);
-        if (m_idioma == Idioma::ES)
-            mediana.replace(u'.', u',');
-        const QStringList celdas{
-            nombre_orden(f.orden, m_idioma), QString::number(f.respuestas),
-            QStringLiteral("%1 %").arg(precision(f.aciertos, f.respuestas)), mediana,
-            f.ultima.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
-        for (int columna = 0; columna < celdas.size(); ++columna)
-            m_tabla->setItem(fila, columna, new QTableWidgetItem(celdas.at(columna)));
+        poner_fila(m_tabla, fila,
+                   {nombre_orden(f.orden, m_idioma), QString::number(f.respuestas),
+                    QStringLiteral("%1 %").arg(precision(f.aciertos, f.respuestas)),
+                    numero_en_idioma(f.mediana_segundos, 1, m_idioma), texto_fecha(f.ultima)});
     }
 }
 
@@ -258,7 +470,8 @@ void PanelProgreso::pintar_errores()
     for (const ErrorFrecuente &e : m_errores) {
         const QString veces = e.veces == 1 ? texto("1 vez", "once")
                                            : texto("%1 veces", "%1 times").arg(e.veces);
-        const QString era = agrupar_cifras(e.ejemplo.esperada, m_idioma);
+        // The figures as they were asked, with that answer's decimal sign.
+        const QString era = agrupar_cifras(e.ejemplo.esperada, e.ejemplo.idioma);
         const QString escrita = e.ejemplo.escrita.trimmed();
         const QString ejemplo
             = escrita.isEmpty()
@@ -268,5 +481,31 @@ void PanelProgreso::pintar_errores()
                         .arg(era, escrita);
         m_lista_errores->addItem(
             QStringLiteral("%1: %2. %3").arg(nombre_tipo_error(e.tipo, m_idioma), veces, ejemplo));
+    }
+}
+
+// The designed look is Qt's light chart; high contrast is black on white
+// with thick dark lines, as the layer gives every other control.
+void PanelProgreso::aplicar_colores()
+{
+    const bool contraste = alto_contraste_activo();
+    const QColor negro(Qt::black);
+    for (Grafico *g : {&m_precision, &m_mediana}) {
+        const bool de_precision = g == &m_precision;
+        const QColor linea = contraste ? (de_precision ? QColor(0x0b, 0x2f, 0x55) : QColor(0xa0, 0, 0))
+                                       : (de_precision ? QColor(0x2a, 0x6e, 0xbb) : QColor(0xc0, 0x50, 0));
+        g->serie->setPen(QPen(linea, contraste ? 3 : 2));
+        g->serie->setColor(linea);
+        g->serie->setMarkerSize(contraste ? 9 : 7);
+        g->chart->setBackgroundBrush(contraste ? QBrush(Qt::white) : g->fondo);
+        g->chart->setTitleBrush(contraste ? QBrush(negro) : g->titulo);
+        QAbstractAxis *ejes[] = {g->eje_sesiones, g->eje_valor};
+        for (int i = 0; i < 2; ++i) {
+            const AspectoEje &diseno = g->ejes[i];
+            ejes[i]->setLabelsBrush(contraste ? QBrush(negro) : diseno.rotulos);
+            ejes[i]->setTitleBrush(contraste ? QBrush(negro) : diseno.titulo);
+            ejes[i]->setLinePen(contraste ? QPen(negro) : diseno.linea);
+            ejes[i]->setGridLinePen(contraste ? QPen(QColor(0x55, 0x55, 0x55)) : diseno.rejilla);
+        }
     }
 }

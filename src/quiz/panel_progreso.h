@@ -4,23 +4,29 @@
 #include "quiz/historial.h"
 #include "quiz/vista_progreso.h"
 
+#include <QBrush>
+#include <QPen>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
-class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class QValueAxis;
 
 // The "Progreso" tab: the pupil's precision and median answer time per
-// session over time (all orders or one), a table per order of magnitude that
-// a screen reader can read, the most frequent kinds of error with an
-// example each, and the CSV export for the teacher. It shows what the
-// history holds and keeps nothing of its own but what it last read.
+// session on two small charts (all orders or one; the last 30 sessions or
+// all), the sessions in a table where a session can be hidden from the
+// charts and the tables and shown again, a table per order of magnitude, the
+// most frequent kinds of error with an example each, and the CSV export for
+// the teacher. The charts and tables take the high-contrast colours when they
+// are on. It shows what the history holds and keeps nothing of its own but
+// what it last read.
 class PanelProgreso : public VistaProgreso
 {
     Q_OBJECT
@@ -34,13 +40,47 @@ public:
     void refrescar();
     void fijar_elector_archivo(ElectorArchivo elector) override;
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
+    // What the light chart gives a chart and its axes, kept to be put back
+    // when high contrast goes off.
+    struct AspectoEje {
+        QBrush rotulos;
+        QBrush titulo;
+        QPen linea;
+        QPen rejilla;
+    };
+    // One small chart: a metric per session against the sessions' numbers.
+    struct Grafico {
+        QChart *chart;
+        QChartView *vista;
+        QLineSeries *serie;
+        QCategoryAxis *eje_sesiones;
+        QValueAxis *eje_valor;
+        QBrush fondo;
+        QBrush titulo;
+        AspectoEje ejes[2];
+    };
+    Grafico crear_grafico(const char *nombre);
+
     void cbOrdenChange();
+    void cbSesionesChange();
     void btExportarClick();
+    void btOcultarSesionClick();
+    void leer_puntos();
     void pintar();
-    void pintar_grafico();
+    void pintar_graficos();
+    void pintar_grafico(Grafico &g, const QList<QPointF> &puntos, double maximo);
+    void pintar_sesiones();
+    void pintar_boton_ocultar();
     void pintar_tabla();
     void pintar_errores();
+    void aplicar_colores();
+    // The sessions the charts and the sessions table cover: the last 30 or all.
+    QList<FilaSesion> sesiones_mostradas() const;
+    const FilaSesion *sesion_elegida() const;
     QString texto(const char *es, const char *en) const;
 
     Historial &m_historial;
@@ -51,22 +91,21 @@ private:
     // What the history held at the last refresh.
     qint64 m_total = 0;
     QList<FilaOrden> m_ordenes;
-    QList<PuntoSesion> m_sesiones;
+    QList<FilaSesion> m_sesiones;
+    QList<PuntoSesion> m_puntos; // the sessions not hidden, for the order chosen
     QList<ErrorFrecuente> m_errores;
 
     QLabel *m_sin_respuestas;
     QWidget *m_contenido;
     QComboBox *m_cbOrden;
-    QChart *m_grafico;
-    QChartView *m_vista_grafico;
-    QLineSeries *m_precision;
-    QLineSeries *m_mediana;
-    QDateTimeAxis *m_eje_tiempo;
-    QValueAxis *m_eje_precision;
-    QValueAxis *m_eje_segundos;
-    QTableWidget *m_tabla;
-    QLabel *m_total_texto;
-    QLabel *m_titulo_errores;
-    QListWidget *m_lista_errores;
+    QComboBox *m_cbSesiones;
     QPushButton *m_btExportar;
+    Grafico m_precision;
+    Grafico m_mediana;
+    QTabWidget *m_secciones;
+    QTableWidget *m_tabla_sesiones;
+    QPushButton *m_btOcultarSesion;
+    QTableWidget *m_tabla;
+    QListWidget *m_lista_errores;
+    QLabel *m_total_texto;
 };

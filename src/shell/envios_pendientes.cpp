@@ -51,10 +51,10 @@ EnviosPendientes::~EnviosPendientes()
     m_hilo->wait();
 }
 
-void EnviosPendientes::entregar_reporte(const DatosReporte &datos, TipoPendiente tipo)
+std::optional<QString> EnviosPendientes::entregar_reporte(const DatosReporte &datos, TipoPendiente tipo)
 {
     const Ajustes ajustes = Ajustes::cargar_con_claves();
-    entregar_correo(tipo == TipoPendiente::MensajeCorto ? parametros_reporte_tuit(datos, ajustes)
+    return entregar_correo(tipo == TipoPendiente::MensajeCorto ? parametros_reporte_tuit(datos, ajustes)
                                                         : parametros_reporte_correo(datos, ajustes),
                     tipo, ajustes);
 }
@@ -67,8 +67,8 @@ void EnviosPendientes::acompanar(PasosSubida &pasos)
     };
 }
 
-void EnviosPendientes::entregar_correo(const ParametrosCorreo &parametros, TipoPendiente tipo,
-                                       const Ajustes &ajustes)
+std::optional<QString> EnviosPendientes::entregar_correo(const ParametrosCorreo &parametros,
+                                                       TipoPendiente tipo, const Ajustes &ajustes)
 {
     Pendiente pendiente;
     pendiente.tipo = tipo;
@@ -80,8 +80,11 @@ void EnviosPendientes::entregar_correo(const ParametrosCorreo &parametros, TipoP
         // Without a mail server set there is nowhere to send it later either.
         if (pendiente.cuenta.servidor.trimmed().isEmpty())
             throw;
-        guardar(pendiente, QString::fromUtf8(error.what()));
+        const QString motivo = QString::fromUtf8(error.what());
+        guardar(pendiente, motivo);
+        return motivo;
     }
+    return std::nullopt;
 }
 
 void EnviosPendientes::guardar_subida(const SolicitudSubida &solicitud, const QString &motivo)
@@ -101,7 +104,8 @@ void EnviosPendientes::guardar(const Pendiente &pendiente, const QString &motivo
     // The outbox never holds the password (BandejaSalida leaves it out).
     bandeja().guardar(pendiente);
     escribir_textos();
-    mostrar_mensaje(m_ventana, aviso_guardado(motivo, numwords::idioma));
+    if (m_sin_avisos == 0)
+        mostrar_mensaje(m_ventana, aviso_guardado(motivo, numwords::idioma));
 }
 
 void EnviosPendientes::enviar_en_segundo_plano()

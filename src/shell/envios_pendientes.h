@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 struct Ajustes;
 struct DatosReporte;
@@ -45,7 +46,8 @@ public:
     // or the user cancels, the mail is kept and the user told; a mail that
     // can never be sent (a bad address or port) is refused with an
     // exception, as before, and so is a mail while no mail server is set.
-    void entregar_reporte(const DatosReporte &datos, TipoPendiente tipo);
+    // Returns why it was kept, or nothing when it was sent.
+    std::optional<QString> entregar_reporte(const DatosReporte &datos, TipoPendiente tipo);
     // Gives the upload its window and a place for a request it could not
     // write: kept, and the user told (without a results host set there is
     // nothing to keep).
@@ -61,12 +63,27 @@ public:
     // The button's text and state, in the current language.
     void escribir_textos();
 
+    // While one lives, a report kept for later is not told in a box of its
+    // own: the caller tells it with the rest (Stop's summary).
+    class SinAvisos
+    {
+    public:
+        explicit SinAvisos(EnviosPendientes &envios) : m_envios(envios) { ++m_envios.m_sin_avisos; }
+        ~SinAvisos() { --m_envios.m_sin_avisos; }
+        SinAvisos(const SinAvisos &) = delete;
+        SinAvisos &operator=(const SinAvisos &) = delete;
+
+    private:
+        EnviosPendientes &m_envios;
+    };
+
 signals:
     // A pass has ended (on the window's thread).
     void pasada_terminada(const ResultadoEnvioPendientes &resultado);
 
 private:
-    void entregar_correo(const ParametrosCorreo &parametros, TipoPendiente tipo, const Ajustes &ajustes);
+    std::optional<QString> entregar_correo(const ParametrosCorreo &parametros, TipoPendiente tipo,
+                                           const Ajustes &ajustes);
     void guardar_subida(const SolicitudSubida &solicitud, const QString &motivo);
     void guardar(const Pendiente &pendiente, const QString &motivo);
     void al_terminar_pasada();
@@ -79,5 +96,6 @@ private:
     std::unique_ptr<QThread> m_hilo;
     std::atomic<bool> m_cancelado = false;
     bool m_repetir = false;
+    int m_sin_avisos = 0;
     ResultadoEnvioPendientes m_resultado;
 };

@@ -3,7 +3,9 @@
 #include "core/ajustes.h"
 #include "core/dialogos.h"
 #include "report/dialogo_ajustes.h"
+#include "quiz/sesion.h"
 #include "report/enlaces.h"
+#include "report/resumen_envios.h"
 #include "shell/reportes_ventana.h"
 #include "ui_fnal.h"
 
@@ -17,9 +19,15 @@ void TFnal::bttwitterClick()
     proteger(this, [&] { m_reportes->enviar_tuit(); });
 }
 
+// Run by Stop: the reports go, then one box says what became of them.
 void TFnal::btReportarClick()
 {
-    proteger(this, [&] { m_reportes->subir(); });
+    proteger(this, [&] {
+        const ResumenEnvios envios = m_reportes->subir();
+        const Sesion &s = *m_sesion;
+        mostrar_mensaje(this, texto_resumen_terminar(s.jugados(), s.aciertos(), s.errados(), envios,
+                                                     numwords::idioma));
+    });
 }
 
 void TFnal::Image2Click()

@@ -1,6 +1,8 @@
 #include "shell/pestana_progreso.h"
 
+#include "core/dialogo_guardar.h"
 #include "core/dialogos.h"
+#include "quiz/sesion.h"
 #include "shell/modulo_progreso.h"
 #include "shell/registro_historial.h"
 
@@ -8,11 +10,13 @@
 #include <QVBoxLayout>
 
 PestanaProgreso::PestanaProgreso(QTabWidget *pestanas, QWidget *pagina,
-                                 RegistroHistorial &registro, std::function<QString()> alumno)
+                                 RegistroHistorial &registro, Sesion &sesion,
+                                 std::function<QString()> alumno)
     : QObject(pagina)
     , m_pestanas(pestanas)
     , m_pagina(pagina)
     , m_registro(registro)
+    , m_sesion(sesion)
     , m_alumno(std::move(alumno))
 {
     connect(m_pestanas, &QTabWidget::currentChanged, this,
@@ -37,7 +41,19 @@ void PestanaProgreso::fijar_elector_archivo(VistaProgreso::ElectorArchivo electo
 {
     m_elector = std::move(elector);
     if (m_panel)
-        m_panel->fijar_elector_archivo(m_elector);
+        m_panel->fijar_elector_archivo(this->elector());
+}
+
+VistaProgreso::ElectorArchivo PestanaProgreso::elector() const
+{
+    if (m_elector)
+        return m_elector;
+    return [this](QWidget *padre, const QString &titulo, const QString &sugerido) {
+        // No number times out behind the dialog.
+        const Sesion::Pausa pausa(m_sesion);
+        return pedir_archivo_para_guardar(padre, titulo, sugerido, QStringLiteral("CSV (*.csv)"),
+                                          m_idioma);
+    };
 }
 
 void PestanaProgreso::pestana_mostrada()
@@ -49,7 +65,7 @@ void PestanaProgreso::pestana_mostrada()
             funcion_modulo_progreso(nombre_crear_panel_progreso));
         m_panel = crear_panel(m_registro.historial(), m_pagina,
                                 [](QWidget *padre, const QString &texto) { mostrar_mensaje(padre, texto); });
-        m_panel->fijar_elector_archivo(m_elector);
+        m_panel->fijar_elector_archivo(elector());
         m_panel->setObjectName(QStringLiteral("panelProgreso"));
         auto *distribucion = new QVBoxLayout(m_pagina);
         distribucion->setContentsMargins(0, 0, 0, 0);

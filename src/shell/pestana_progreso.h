@@ -10,6 +10,7 @@
 class QTabWidget;
 class QWidget;
 class RegistroHistorial;
+class Sesion;
 
 // The "Progreso" tab of the main window: the progress panel of the pupil
 // named in the profile. The panel, and the history under it, are made the
@@ -22,21 +23,24 @@ class PestanaProgreso : public QObject
 
 public:
     PestanaProgreso(QTabWidget *pestanas, QWidget *pagina, RegistroHistorial &registro,
-                    std::function<QString()> alumno);
+                    Sesion &sesion, std::function<QString()> alumno);
 
     void fijar_idioma(numwords::Idioma idioma);
     // The history or the pupil changed: read again now if the tab is shown,
     // or when it is next shown.
     void desactualizar();
-    // Where the panel asks to save its CSV (tests); the file dialog without one.
+    // Where the panel asks to save its CSV (tests); without one, the file
+    // dialog in the interface's language, with the session paused meanwhile.
     void fijar_elector_archivo(VistaProgreso::ElectorArchivo elector);
 
 private:
     void pestana_mostrada();
+    VistaProgreso::ElectorArchivo elector() const;
 
     QTabWidget *m_pestanas;
     QWidget *m_pagina;
     RegistroHistorial &m_registro;
+    Sesion &m_sesion;
     std::function<QString()> m_alumno;
     numwords::Idioma m_idioma = numwords::Idioma::ES;
     VistaProgreso *m_panel = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/reportes_ventana.h"
 
 #include "core/ajustes.h"
+#include "core/dialogos.h"
 #include "quiz/sesion.h"
 #include "report/datos_reporte.h"
 #include "shell/envios_pendientes.h"
@@ -59,13 +60,48 @@ void ReportesVentana::enviar_tuit()
     m_envios.entregar_reporte(datos(), TipoPendiente::MensajeCorto);
 }
 
-void ReportesVentana::subir()
+ResumenEnvios ReportesVentana::subir()
 {
     const Sesion::Pausa pausa(m_sesion);
+    const EnviosPendientes::SinAvisos callar(m_envios);
+    const Ajustes ajustes = Ajustes::cargar();
+    ResumenEnvios r;
+    const bool sin_resultados = ajustes.servidor_resultados.trimmed().isEmpty();
+    const bool sin_correo = ajustes.servidor_smtp.trimmed().isEmpty() || ajustes.remitente.trimmed().isEmpty();
+    if (sin_resultados)
+        r.subida.destino = DestinoEnvio::SinConfigurar;
+    if (sin_correo)
+        r.correo.destino = DestinoEnvio::SinConfigurar;
+
     PasosSubida pasos;
     m_envios.acompanar(pasos);
+    const auto guardar = pasos.no_entregada;
+    pasos.no_entregada = [&](const SolicitudSubida &solicitud, const QString &motivo) {
+        guardar(solicitud, motivo);
+        if (!sin_resultados)
+            r.subida = {DestinoEnvio::Guardado, motivo};
+    };
     pasos.habilitar_boton = [this](bool habilitado) { m_ui.btReportar->setEnabled(habilitado); };
     // The report mail reads the window when it runs, after the request.
-    pasos.enviar_correo = [this] { enviar_correo(); };
-    reportar(datos(), pasos);
+    pasos.enviar_correo = [&] {
+        if (sin_correo)
+            return;
+        try {
+            if (const auto motivo = m_envios.entregar_reporte(datos(), TipoPendiente::Correo))
+                r.correo = {DestinoEnvio::Guardado, *motivo};
+        } catch (...) {
+            r.correo = {DestinoEnvio::Fallido, texto_de_error(std::current_exception())};
+        }
+    };
+    try {
+        reportar(datos(), pasos);
+    } catch (...) {
+        // Nothing was sent: the score could not be read.
+        const QString motivo = texto_de_error(std::current_exception());
+        if (!sin_resultados)
+            r.subida = {DestinoEnvio::Fallido, motivo};
+        if (!sin_correo)
+            r.correo = {DestinoEnvio::Fallido, motivo};
+    }
+    return r;
 }

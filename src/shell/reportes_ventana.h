@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/resumen_envios.h"
+
 #include <QObject>
 
 class EnviosPendientes;
@@ -28,9 +30,11 @@ public:
 
     void enviar_correo();
     void enviar_tuit();
-    // The upload, then the e-mail report; the upload button is disabled
-    // meanwhile.
-    void subir();
+    // Stop's reports: the upload, then the e-mail report, the upload button
+    // disabled meanwhile. What could not go is kept for later, and what
+    // became of each is returned (nothing is told in a box here). A report
+    // whose settings are missing is not attempted.
+    ResumenEnvios subir();
 
 private:
     Ui::TFnal &m_ui;

@@ -13,7 +13,7 @@ SeguimientoAlumno::SeguimientoAlumno(Sesion &sesion, Ui::TFnal &ui, QWidget *ven
     QLineEdit *usuario = ui.edUsuario;
     const auto alumno = [usuario] { return usuario->text(); };
     auto *registro = new RegistroHistorial(sesion, ventana, alumno);
-    m_progreso = new PestanaProgreso(ui.PC1, ui.tsProgreso, *registro, alumno);
+    m_progreso = new PestanaProgreso(ui.PC1, ui.tsProgreso, *registro, sesion, alumno);
     connect(usuario, &QLineEdit::textChanged, m_progreso, &PestanaProgreso::desactualizar);
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,98 @@ private slots:
         QCOMPARE(h.tomar_aviso(Idioma::ES), QString());
     }
 
+    // A session hidden from the progress tab counts in none of its figures,
+    // stays in the list of sessions marked as hidden, and can be shown again.
+    void sesion_oculta_y_vuelta_a_mostrar()
+    {
+        Historial h(ruta("ocultas.sqlite"));
+        const QString ana = QStringLiteral("ana@example.org");
+        const auto s1 = h.abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES);
+        QVERIFY(h.registrar(s1, respuesta(8, "45120", "45120", ResultadoRespuesta::acierto, 2, 1)));
+        QVERIFY(h.registrar(s1, respuesta(10, "12450000003", "1245", ResultadoRespuesta::error, 4, 2)));
+        // A held Enter key: many empty answers in a few seconds.
+        const auto s2 = h.abrir_sesion(ana, comienzo.addSecs(600), ModoSesion::Juego, Idioma::ES);
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(h.registrar(s2, respuesta(8, "7005", "", ResultadoRespuesta::error, 0.05, 11)));
+        const auto s3 = h.abrir_sesion(ana, comienzo.addSecs(1200), ModoSesion::Practica, Idioma::ES);
+        QVERIFY(h.registrar(s3, respuesta(8, "7005", "7005", ResultadoRespuesta::acierto, 3, 21)));
+        // Answers kept without a session form one more.
+        QVERIFY(h.registrar(std::nullopt, respuesta(9, "1000005", "1005", ResultadoRespuesta::error, 6, 30)));
+
+        const auto resumen = [&] {
+            QStringList lineas;
+            for (const FilaSesion &f : h.sesiones(ana)) {
+                QStringList ordenes;
+                for (const int o : f.ordenes)
+                    ordenes << QString::number(o);
+                lineas << QStringLiteral("%1 %2 %3 %4/%5 %6 [%7]%8")
+                              .arg(f.numero)
+                              .arg(f.inicio.toUTC().toString(QStringLiteral("HH:mm")))
+                              .arg(f.modo == ModoSesion::Juego ? QStringLiteral("play") : QStringLiteral("practice"))
+                              .arg(f.aciertos)
+                              .arg(f.respuestas)
+                              .arg(f.mediana_segundos)
+                              .arg(ordenes.join(u','))
+                              .arg(f.oculta ? QStringLiteral(" hidden") : QString());
+            }
+            lineas << QStringLiteral("total %1, sessions %2, orders %3, first mistake %4")
+                          .arg(h.total_respuestas(ana))
+                          .arg(h.por_sesion(ana).size())
+                          .arg(h.por_orden(ana).value(0).respuestas)
+                          .arg(codigo_tipo_error(h.errores_frecuentes(ana, 1).value(0).tipo));
+            return lineas;
+        };
+        const QStringList antes = resumen();
+        QCOMPARE(antes, QStringList({"1 09:01 practice 1/2 3 [8,10]", "2 09:11 play 0/50 0.05 [8]",
+                                     "3 09:21 practice 1/1 3 [8]", "4 09:30 practice 0/1 6 [9]",
+                                     "total 54, sessions 4, orders 52, first mistake vacia"}));
+        QVERIFY(h.ocultar_sesion(*s2, true));
+        QCOMPARE(resumen(), QStringList({"1 09:01 practice 1/2 3 [8,10]", "2 09:11 play 0/50 0.05 [8] hidden",
+                                         "3 09:21 practice 1/1 3 [8]", "4 09:30 practice 0/1 6 [9]",
+                                         "total 4, sessions 3, orders 2, first mistake cifra"}));
+        QVERIFY(h.ocultar_sesion(*s2, false));
+        QCOMPARE(resumen(), antes);
+        QVERIFY(!h.ocultar_sesion(*s3 + 100, true));
+    }
+
+    // A history written by the first version of the program is brought up
+    // to date in place: every answer stays, and no session is hidden.
+    void migracion_desde_la_primera_version()
+    {
+        const QString archivo = ruta("version1.sqlite");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(archivo);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char *sql : {
+                     "CREATE TABLE sesiones (id INTEGER PRIMARY KEY, alumno TEXT NOT NULL, inicio INTEGER NOT NULL,"
+                     " fin INTEGER, modo TEXT NOT NULL, idioma TEXT NOT NULL, aciertos INTEGER, errados INTEGER,"
+                     " jugados INTEGER)",
+                     "CREATE TABLE respuestas (id INTEGER PRIMARY KEY, sesion INTEGER REFERENCES sesiones(id),"
+                     " alumno TEXT NOT NULL, momento INTEGER NOT NULL, modo TEXT NOT NULL, idioma TEXT NOT NULL,"
+                     " orden INTEGER NOT NULL, palabras TEXT NOT NULL, esperada TEXT NOT NULL, escrita TEXT NOT NULL,"
+                     " resultado INTEGER NOT NULL, segundos REAL NOT NULL, tipo_error TEXT NOT NULL)",
+                     "INSERT INTO sesiones VALUES (1, 'ana@example.org', 1772442000000, NULL, 'practica', 'ES',"
+                     " NULL, NULL, NULL)",
+                     "INSERT INTO respuestas VALUES (1, 1, 'ana@example.org', 1772442060000, 'practica', 'ES', 8,"
+                     " 'cuatro mil', '4000', '400', 1, 2.5, 'ceros')",
+                     "PRAGMA user_version = 1"})
+                QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+        Historial h(archivo);
+        QVERIFY(h.disponible());
+        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        const QList<FilaSesion> sesiones = h.sesiones(QStringLiteral("ana@example.org"));
+        QCOMPARE(sesiones.size(), 1);
+        QCOMPARE(sesiones[0].oculta, false);
+        QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 1);
+        QVERIFY(h.ocultar_sesion(1, true));
+        QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 0);
+    }
+
     void reabrir_conserva_las_respuestas()
     {
         const QString archivo = ruta("reabrir.sqlite");
@@ -151,7 +244,7 @@ private slots:
         QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 1);
         QCOMPARE(h.errores_frecuentes(QStringLiteral("ana@example.org"), 5).value(0).tipo,
                  TipoError::SignoDecimal);
-        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 2);
         QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA journal_mode")).toString(),
                  QStringLiteral("wal"));
     }

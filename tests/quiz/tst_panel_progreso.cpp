@@ -1,8 +1,11 @@
+#include "core/alto_contraste.h"
 #include "core/dialogos.h"
 #include "quiz/panel_progreso.h"
 
-#include <QAbstractSeries>
+#include <QAccessible>
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 using numwords::Idioma;
 
@@ -46,6 +50,41 @@ QStringList fila(const QTableWidget *tabla, int n)
     return celdas;
 }
 
+QStringList filas(const QTableWidget *tabla)
+{
+    QStringList lineas;
+    for (int n = 0; n < tabla->rowCount(); ++n)
+        lineas.append(fila(tabla, n).join(u'|'));
+    return lineas;
+}
+
+QStringList cabecera(const QTableWidget *tabla)
+{
+    QStringList titulos;
+    for (int c = 0; c < tabla->columnCount(); ++c)
+        titulos.append(tabla->horizontalHeaderItem(c)->text());
+    return titulos;
+}
+
+QLineSeries *serie(const QChartView *vista)
+{
+    return qobject_cast<QLineSeries *>(vista->chart()->series().value(0));
+}
+
+// The points of a chart as "x:y".
+QStringList puntos(const QChartView *vista)
+{
+    QStringList p;
+    for (const QPointF &punto : serie(vista)->points())
+        p.append(QStringLiteral("%1:%2").arg(punto.x()).arg(punto.y()));
+    return p;
+}
+
+QCategoryAxis *eje_sesiones(const QChartView *vista)
+{
+    return qobject_cast<QCategoryAxis *>(vista->chart()->axes(Qt::Horizontal).value(0));
+}
+
 } // namespace
 
 // The progress tab on its own, over a real SQLite history.
@@ -60,20 +99,29 @@ class TestPanelProgreso : public QObject
     template <class T>
     static T *hijo(const PanelProgreso &panel, const char *nombre)
     {
-        return panel.findChild<T *>(QLatin1String(nombre));
+        auto *h = panel.findChild<T *>(QLatin1String(nombre));
+        if (!h)
+            qFatal("no child named %s", nombre);
+        return h;
+    }
+
+    // A history of its own, for a test that changes it.
+    std::unique_ptr<Historial> historial_nuevo(const char *nombre)
+    {
+        return std::make_unique<Historial>(m_carpeta.filePath(QLatin1String(nombre)));
     }
 
 private slots:
     void initTestCase()
     {
         fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { m_mensajes.append(texto); });
-        m_historial = std::make_unique<Historial>(m_carpeta.filePath(QStringLiteral("historial.sqlite")));
+        m_historial = historial_nuevo("historial.sqlite");
         Historial &h = *m_historial;
         const auto s1 = h.abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES);
         anotar(h, s1, 8, "45120", "45120", ResultadoRespuesta::acierto, 2, 1);
         anotar(h, s1, 8, "450000", "450", ResultadoRespuesta::error, 4, 2);
         anotar(h, s1, 11, "450000000000000", "450000000000", ResultadoRespuesta::error, 9.5, 3);
-        const auto s2 = h.abrir_sesion(ana, comienzo.addDays(1), ModoSesion::Practica, Idioma::ES);
+        const auto s2 = h.abrir_sesion(ana, comienzo.addDays(1), ModoSesion::Juego, Idioma::ES);
         anotar(h, s2, 8, "7005", "7005", ResultadoRespuesta::acierto, 3, 1441);
         anotar(h, s2, 8, "9100", "910", ResultadoRespuesta::error, 5, 1442);
     }
@@ -96,36 +144,50 @@ private slots:
         const QLabel *aviso = hijo<QLabel>(panel, "lSinRespuestas");
         QCOMPARE(aviso->text(), texto);
         QVERIFY(aviso->isVisible());
-        QVERIFY(!hijo<QTableWidget>(panel, "tabla")->isVisible());
+        QVERIFY(!hijo<QTableWidget>(panel, "tablaSesiones")->isVisible());
     }
 
-    void tabla_y_errores_en_cada_idioma_data()
+    void tablas_y_errores_en_cada_idioma_data()
     {
         QTest::addColumn<Idioma>("idioma");
-        QTest::addColumn<QStringList>("cabecera");
+        QTest::addColumn<QStringList>("cabecera_sesiones");
+        QTest::addColumn<QStringList>("sesiones");
+        QTest::addColumn<QStringList>("cabecera_ordenes");
         QTest::addColumn<QStringList>("miles");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("error_mas_frecuente");
 
-        const QString dia1 = comienzo.addSecs(60 * 1442).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const auto hora = [](int minuto) {
+            return comienzo.addSecs(60 * minuto).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        };
         QTest::addRow("Spanish")
             << Idioma::ES
+            << QStringList{QStringLiteral("N.º"), "Fecha y hora", "Modo", "Orden de magnitud", "Respuestas",
+                           QStringLiteral("Precisión"), "Mediana (s)", "Estado"}
+            << QStringList{"2|" + hora(1441) + "|Juego|miles|2|50 %|4,0|",
+                           "1|" + hora(1) + QStringLiteral("|Práctica|miles, billones|3|33 %|4,0|")}
             << QStringList{"Orden de magnitud", "Respuestas", QStringLiteral("Precisión"), "Mediana (s)",
                            QStringLiteral("Última práctica")}
-            << QStringList{"miles", "4", "50 %", "3,5", dia1} << "Total de respuestas: 5"
-            << "Grupo escrito en otra escala: 2 veces. Ejemplo: era 450 000 000 000 000, "
+            << QStringList{"miles", "4", "50 %", "3,5", hora(1442)} << "Total de respuestas: 5"
+            << "Grupo que falta, sobra o va en otra escala: 2 veces. Ejemplo: era 450 000 000 000 000, "
                "escribiste 450000000000";
         QTest::addRow("English")
             << Idioma::EN
+            << QStringList{"No.", "Date and time", "Mode", "Order of magnitude", "Answers", "Precision",
+                           "Median (s)", "State"}
+            << QStringList{"2|" + hora(1441) + "|Play|thousands|2|50 %|4.0|",
+                           "1|" + hora(1) + "|Practice|thousands, trillions|3|33 %|4.0|"}
             << QStringList{"Order of magnitude", "Answers", "Precision", "Median (s)", "Last practised"}
-            << QStringList{"thousands", "4", "50 %", "3.5", dia1} << "Total answers: 5"
-            << "Group written in another scale: 2 times. Example: it was 450 000 000 000 000, "
+            << QStringList{"thousands", "4", "50 %", "3.5", hora(1442)} << "Total answers: 5"
+            << "Group missing, extra or in another scale: 2 times. Example: it was 450 000 000 000 000, "
                "you wrote 450000000000";
     }
-    void tabla_y_errores_en_cada_idioma()
+    void tablas_y_errores_en_cada_idioma()
     {
         QFETCH(Idioma, idioma);
-        QFETCH(QStringList, cabecera);
+        QFETCH(QStringList, cabecera_sesiones);
+        QFETCH(QStringList, sesiones);
+        QFETCH(QStringList, cabecera_ordenes);
         QFETCH(QStringList, miles);
         QFETCH(QString, total);
         QFETCH(QString, error_mas_frecuente);
@@ -133,11 +195,11 @@ private slots:
         panel.fijar_alumno(ana);
         panel.fijar_idioma(idioma == Idioma::ES ? Idioma::EN : Idioma::ES);
         panel.fijar_idioma(idioma); // the switch rewrites everything
+        const QTableWidget *tabla_sesiones = hijo<QTableWidget>(panel, "tablaSesiones");
+        QCOMPARE(cabecera(tabla_sesiones), cabecera_sesiones);
+        QCOMPARE(filas(tabla_sesiones), sesiones);
         const QTableWidget *tabla = hijo<QTableWidget>(panel, "tabla");
-        QStringList titulos;
-        for (int c = 0; c < tabla->columnCount(); ++c)
-            titulos.append(tabla->horizontalHeaderItem(c)->text());
-        QCOMPARE(titulos, cabecera);
+        QCOMPARE(cabecera(tabla), cabecera_ordenes);
         QCOMPARE(tabla->rowCount(), 2);
         QCOMPARE(fila(tabla, 0), miles);
         QCOMPARE(hijo<QLabel>(panel, "lTotal")->text(), total);
@@ -145,52 +207,195 @@ private slots:
         QCOMPARE(errores->item(0)->text(), error_mas_frecuente);
     }
 
-    void grafico_por_orden()
+    // Two small charts count the sessions along x, each named by its
+    // number, date and time, for all orders or one.
+    void graficos_por_sesion_y_orden()
     {
         PanelProgreso panel(*m_historial);
         panel.fijar_alumno(ana);
-        const auto series = hijo<QChartView>(panel, "grafico")->chart()->series();
-        QCOMPARE(series.size(), 2);
-        const auto *precision = qobject_cast<QLineSeries *>(series[0]);
-        const auto *mediana = qobject_cast<QLineSeries *>(series[1]);
-        QCOMPARE(precision->count(), 2);
-        QCOMPARE(precision->at(0).y(), 100.0 / 3);
-        QCOMPARE(mediana->at(0).y(), 4.0);
+        const auto *precision = hijo<QChartView>(panel, "graficoPrecision");
+        const auto *mediana = hijo<QChartView>(panel, "graficoMediana");
+        QCOMPARE(puntos(precision), QStringList({QStringLiteral("1:%1").arg(100.0 / 3), "2:50"}));
+        QCOMPARE(puntos(mediana), QStringList({"1:4", "2:4"}));
+        QCOMPARE(eje_sesiones(precision)->categoriesLabels(),
+                 QStringList({"1<br>02/03 09:01", "2<br>03/03 09:01"}));
+        QCOMPARE(eje_sesiones(mediana)->categoriesLabels(), eje_sesiones(precision)->categoriesLabels());
 
         QComboBox *orden = hijo<QComboBox>(panel, "cbOrden");
         QCOMPARE(orden->count(), 3); // all, then the two orders practised
         orden->setCurrentIndex(orden->findData(11));
-        QCOMPARE(precision->count(), 1);
-        QCOMPARE(precision->at(0).y(), 0.0);
-        QCOMPARE(mediana->at(0).y(), 9.5);
+        QCOMPARE(puntos(precision), QStringList({"1:0"}));
+        QCOMPARE(puntos(mediana), QStringList({"1:9.5"}));
 
         // A refresh keeps the chosen order.
         panel.refrescar();
         QCOMPARE(orden->currentData(), QVariant(11));
-        QCOMPARE(precision->count(), 1);
+        QCOMPARE(puntos(precision), QStringList({"1:0"}));
+    }
+
+    // Three sessions on one day are three points apart, told by their time.
+    void tres_sesiones_de_un_dia()
+    {
+        auto h = historial_nuevo("un_dia.sqlite");
+        for (int i = 0; i < 3; ++i) {
+            const auto s = h->abrir_sesion(ana, comienzo.addSecs(3600 * i), ModoSesion::Practica, Idioma::ES);
+            anotar(*h, s, 8, "1000", i == 1 ? "100" : "1000",
+                   i == 1 ? ResultadoRespuesta::error : ResultadoRespuesta::acierto, 2 + i, 60 * i + 1);
+        }
+        PanelProgreso panel(*h);
+        panel.fijar_alumno(ana);
+        const auto *precision = hijo<QChartView>(panel, "graficoPrecision");
+        QCOMPARE(puntos(precision), QStringList({"1:100", "2:0", "3:100"}));
+        QCOMPARE(eje_sesiones(precision)->categoriesLabels(),
+                 QStringList({"1<br>02/03 09:01", "2<br>02/03 10:01", "3<br>02/03 11:01"}));
+        QCOMPARE(eje_sesiones(precision)->min(), 0.5);
+        QCOMPARE(eje_sesiones(precision)->max(), 3.5);
+    }
+
+    // The last 30 sessions by default, all on demand; under the chart only a
+    // few are named, the last always.
+    void las_ultimas_30_sesiones()
+    {
+        auto h = historial_nuevo("muchas.sqlite");
+        for (int i = 0; i < 35; ++i) {
+            const auto s = h->abrir_sesion(ana, comienzo.addDays(i), ModoSesion::Practica, Idioma::ES);
+            anotar(*h, s, 8, "1000", "1000", ResultadoRespuesta::acierto, 2, 1440 * i + 1);
+        }
+        PanelProgreso panel(*h);
+        panel.fijar_alumno(ana);
+        const auto *precision = hijo<QChartView>(panel, "graficoPrecision");
+        const auto resumen = [&] {
+            const QStringList p = puntos(precision);
+            QStringList numeros;
+            for (const QString &rotulo : eje_sesiones(precision)->categoriesLabels())
+                numeros << rotulo.section(QStringLiteral("<br>"), 0, 0);
+            return QStringLiteral("%1 points %2..%3, table %4, named %5")
+                .arg(p.size())
+                .arg(p.value(0).section(u':', 0, 0), p.value(p.size() - 1).section(u':', 0, 0))
+                .arg(hijo<QTableWidget>(panel, "tablaSesiones")->rowCount())
+                .arg(numeros.join(u','));
+        };
+        QCOMPARE(resumen(), QStringLiteral("30 points 6..35, table 30, named 11,17,23,29,35"));
+        QComboBox *cuantas = hijo<QComboBox>(panel, "cbSesiones");
+        QCOMPARE(cuantas->currentText(), QStringLiteral("Últimas 30 sesiones"));
+        cuantas->setCurrentIndex(1);
+        QCOMPARE(resumen(), QStringLiteral("35 points 1..35, table 35, named 7,14,21,28,35"));
+    }
+
+    // A session hidden leaves the charts and the tables and is marked in the
+    // sessions table; the same button shows it again.
+    void ocultar_una_sesion_y_deshacer()
+    {
+        auto h = historial_nuevo("ocultar.sqlite");
+        const auto s1 = h->abrir_sesion(ana, comienzo, ModoSesion::Practica, Idioma::ES);
+        anotar(*h, s1, 8, "1000", "1000", ResultadoRespuesta::acierto, 2, 1);
+        // A held Enter key.
+        const auto s2 = h->abrir_sesion(ana, comienzo.addSecs(600), ModoSesion::Practica, Idioma::ES);
+        for (int i = 0; i < 40; ++i)
+            anotar(*h, s2, 8, "1000", "", ResultadoRespuesta::error, 0.04, 11);
+        PanelProgreso panel(*h);
+        panel.fijar_alumno(ana);
+        panel.show();
+        auto *tabla = hijo<QTableWidget>(panel, "tablaSesiones");
+        auto *boton = hijo<QPushButton>(panel, "btOcultarSesion");
+        const auto estado = [&] {
+            return QStringLiteral("%1 | %2 | %3 | %4 | %5 [%6]")
+                .arg(filas(tabla).join(QStringLiteral("; ")), puntos(hijo<QChartView>(panel, "graficoPrecision")).join(u' '),
+                     hijo<QLabel>(panel, "lTotal")->text(), fila(hijo<QTableWidget>(panel, "tabla"), 0).join(u'|'),
+                     boton->text())
+                .arg(boton->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        };
+        const QString hora1 = comienzo.addSecs(60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString hora2 = comienzo.addSecs(660).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString antes = estado();
+        QCOMPARE(antes, QStringLiteral("2|%2|Práctica|miles|40|0 %|0,0|; 1|%1|Práctica|miles|1|100 %|2,0| | "
+                                       "1:100 2:0 | Total de respuestas: 41 | miles|41|2 %|0,0|%2 | "
+                                       "Ocultar sesión [off]")
+                            .arg(hora1, hora2));
+        tabla->selectRow(0);
+        QCOMPARE(boton->text() + (boton->isEnabled() ? u'+' : u'-'), QStringLiteral("Ocultar sesión+"));
+        QTest::mouseClick(boton, Qt::LeftButton);
+        QCOMPARE(estado(), QStringLiteral("2|%2|Práctica|miles|40|0 %|0,0|Oculta; 1|%1|Práctica|miles|1|100 %|2,0| | "
+                                          "1:100 | Total de respuestas: 1 | miles|1|100 %|2,0|%1 | "
+                                          "Mostrar sesión [on]")
+                              .arg(hora1, hora2));
+        QVERIFY(tabla->item(0, 0)->font().italic());
+        QCOMPARE(h->sesiones(ana).value(1).oculta, true);
+        // Undone with the same button; the session is still chosen.
+        QTest::mouseClick(boton, Qt::LeftButton);
+        tabla->clearSelection();
+        QCOMPARE(estado(), antes);
     }
 
     void nombres_accesibles_data()
     {
         QTest::addColumn<Idioma>("idioma");
-        QTest::addRow("Spanish") << Idioma::ES;
-        QTest::addRow("English") << Idioma::EN;
+        QTest::addColumn<QString>("exportar");
+        QTest::addRow("Spanish") << Idioma::ES << QStringLiteral("Exportar CSV…");
+        QTest::addRow("English") << Idioma::EN << QStringLiteral("Export CSV…");
     }
     void nombres_accesibles()
     {
         QFETCH(Idioma, idioma);
+        QFETCH(QString, exportar);
         PanelProgreso panel(*m_historial);
         panel.fijar_alumno(ana);
         panel.fijar_idioma(idioma);
         QStringList nombres;
-        for (const char *control : {"cbOrden", "grafico", "tabla", "listaErrores", "btExportar"}) {
-            const QString nombre = hijo<QWidget>(panel, control)->accessibleName();
+        for (const char *control : {"cbOrden", "cbSesiones", "graficoPrecision", "graficoMediana",
+                                    "seccionesProgreso", "tablaSesiones", "tabla", "listaErrores",
+                                    "btOcultarSesion", "btExportar"}) {
+            QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(hijo<QWidget>(panel, control));
+            const QString nombre = ai ? ai->text(QAccessible::Name) : QString();
             QVERIFY2(!nombre.isEmpty(), control);
             nombres.append(nombre);
         }
-        QCOMPARE(nombres.contains(idioma == Idioma::EN ? QStringLiteral("Export CSV")
-                                                       : QStringLiteral("Exportar CSV")),
-                 true);
+        QCOMPARE(nombres.last(), exportar);
+    }
+
+    // In Spanish the charts' figures take the comma, in English the point.
+    void cifras_de_los_graficos_data()
+    {
+        QTest::addColumn<Idioma>("idioma");
+        QTest::addColumn<QString>("decimal");
+        QTest::addRow("Spanish") << Idioma::ES << ",";
+        QTest::addRow("English") << Idioma::EN << ".";
+    }
+    void cifras_de_los_graficos()
+    {
+        QFETCH(Idioma, idioma);
+        QFETCH(QString, decimal);
+        PanelProgreso panel(*m_historial);
+        panel.fijar_alumno(ana);
+        panel.fijar_idioma(idioma);
+        for (const char *grafico : {"graficoPrecision", "graficoMediana"}) {
+            const QChart *chart = hijo<QChartView>(panel, grafico)->chart();
+            QVERIFY(chart->localizeNumbers());
+            QCOMPARE(chart->locale().decimalPoint(), decimal);
+        }
+    }
+
+    // High contrast: dark thick lines and black texts on white; off again,
+    // the light chart as designed.
+    void alto_contraste_en_los_graficos()
+    {
+        PanelProgreso panel(*m_historial);
+        panel.fijar_alumno(ana);
+        panel.show();
+        const auto *vista = hijo<QChartView>(panel, "graficoPrecision");
+        const auto aspecto = [&] {
+            const QChart *chart = vista->chart();
+            const QValueAxis *eje = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(serie(vista)->pen().color().name())
+                .arg(serie(vista)->pen().width())
+                .arg(eje->labelsColor().name(), chart->backgroundBrush().color().name());
+        };
+        const QString diseno = aspecto();
+        aplicar_alto_contraste(true);
+        QCOMPARE(aspecto(), QStringLiteral("#0b2f55 3 #000000 #ffffff"));
+        aplicar_alto_contraste(false);
+        QCOMPARE(aspecto(), diseno);
     }
 
     void exportar_csv_data()

@@ -6,10 +6,13 @@
 #include "quiz/sesion.h"
 #include "palabras_prueba.h"
 #include "numwords/numero_a_letras.h"
+#include "shell/archivo_perfil.h"
 #include "shell/clave_usuario.h"
 #include "shell/fnal.h"
 #include "shell/moneda_giratoria.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +49,8 @@ private slots:
     void terminar_sin_respuestas();
     void terminar_guarda_y_sigue_data();
     void terminar_guarda_y_sigue();
+    void terminar_sin_nada_configurado_data();
+    void terminar_sin_nada_configurado();
 
 private:
     QString texto(const char *nombre) const
@@ -377,8 +382,45 @@ void TestSesionVentana::terminar_guarda_y_sigue()
         QFile::remove(archivo);
 }
 
+void TestSesionVentana::terminar_sin_nada_configurado_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("resumen");
+    QTest::addRow("Spanish")
+        << false
+        << QStringLiteral("Sesión terminada: 3 respuestas (acertadas: 2, erradas: 1).\n"
+                          "Resultados al servicio del colegio: no configurado; se configura en "
+                          "«Configurar», botón «Ajustes…».\n"
+                          "Informe por correo: no configurado; se configura en «Configurar», botón «Ajustes…».");
+    QTest::addRow("English")
+        << true
+        << QStringLiteral("Session over: 3 answers (right: 2, wrong: 1).\n"
+                          "Results to the school's service: not set up; set it up in \"Configuration\", "
+                          "button \"Settings…\".\n"
+                          "Report by e-mail: not set up; set it up in \"Configuration\", button \"Settings…\".");
+}
 
-
+// On a machine where no report is set up, Stop says so once, in the
+// interface's language, with where to set them up; nothing is kept.
+void TestSesionVentana::terminar_sin_nada_configurado()
+{
+    QFETCH(bool, ingles);
+    QFETCH(QString, resumen);
+    Ajustes().guardar();
+    QTest::mouseClick(m_fnal->findChild<QAbstractButton *>(ingles ? QStringLiteral("Button4")
+                                                                    : QStringLiteral("Button3")),
+                      Qt::LeftButton);
+    m_fnal->btPracticarClick();
+    for (const char *tecleado : {"1111", "1", "1111"}) {
+        responder(QString::fromLatin1(tecleado));
+        m_fnal->TverificacionTimer();
+    }
+    m_mensajes.clear();
+    m_fnal->btDescansarClick();
+    QCOMPARE(m_mensajes, QStringList{resumen});
+    QVERIFY(!QDir(carpeta_datos() + QStringLiteral("/salida")).exists()
+            || QDir(carpeta_datos() + QStringLiteral("/salida")).isEmpty());
+}
 
 QTEST_MAIN(TestSesionVentana)
 #include "tst_sesion_ventana.moc"

@@ -39,7 +39,26 @@
 
 namespace {
 
-const QString frase_guardado = QStringLiteral("guardado para enviar más tarde");
+// What Stop's one box says became of the upload and the mail: "upload
+// sent, mail kept"; "?" for anything but that one box.
+QString lo_dicho(const QStringList &mensajes)
+{
+    if (mensajes.size() != 1)
+        return QStringLiteral("? %1 boxes: %2").arg(mensajes.size()).arg(mensajes.join(u'|'));
+    const QStringList lineas = mensajes.first().split(u'\n');
+    const auto estado = [](const QString &linea) {
+        if (linea.contains(QStringLiteral("más tarde")))
+            return QStringLiteral("kept");
+        if (linea.contains(QLatin1String("no configurado")))
+            return QStringLiteral("not set up");
+        if (linea.contains(QStringLiteral(": no se envi")))
+            return QStringLiteral("not sent");
+        return linea.endsWith(QLatin1String(": enviados.")) || linea.endsWith(QLatin1String(": enviado."))
+                   ? QStringLiteral("sent")
+                   : QStringLiteral("? ") + linea;
+    };
+    return QStringLiteral("upload %1, mail %2").arg(estado(lineas.value(1)), estado(lineas.value(2)));
+}
 
 // A results host that drops connection attempts: a listening socket with a
 // backlog of 0 that never accepts, its accept queue filled by one connection
@@ -211,15 +230,18 @@ void TstEnvioSinBloqueo::sin_bloqueo_data()
     QTest::addColumn<QString>("esperado");
 
     QTest::addRow("the normal path") << Resultados::oyente << Correo::servidor << QString()
-                                     << "1 request, 1 mail, kept: ninguno, 0 notice(s)";
+                                     << "1 request, 1 mail, kept: ninguno, said: upload sent, mail sent";
     QTest::addRow("a results host that drops connection attempts: given up after 15 s, the mail goes")
-        << Resultados::sordo << Correo::servidor << QString() << "0 request, 1 mail, kept: subida, 1 notice(s)";
+        << Resultados::sordo << Correo::servidor << QString()
+        << "0 request, 1 mail, kept: subida, said: upload kept, mail sent";
     QTest::addRow("that upload cancelled: kept, and the mail after it still goes")
-        << Resultados::sordo << Correo::servidor << QStringLiteral("Enviando resultados…") << "0 request, 1 mail, kept: subida, 1 notice(s)";
+        << Resultados::sordo << Correo::servidor << QStringLiteral("Enviando resultados…")
+        << "0 request, 1 mail, kept: subida, said: upload kept, mail sent";
     QTest::addRow("the SMTP server down") << Resultados::oyente << Correo::caido << QString()
-                                          << "1 request, 0 mail, kept: correo, 1 notice(s)";
+                                          << "1 request, 0 mail, kept: correo, said: upload sent, mail kept";
     QTest::addRow("a mail server that accepts and never speaks, cancelled")
-        << Resultados::oyente << Correo::mudo << QStringLiteral("Enviando correo…") << "1 request, 0 mail, kept: correo, 1 notice(s)";
+        << Resultados::oyente << Correo::mudo << QStringLiteral("Enviando correo…")
+        << "1 request, 0 mail, kept: correo, said: upload sent, mail kept";
 }
 
 void TstEnvioSinBloqueo::sin_bloqueo()
@@ -249,16 +271,12 @@ void TstEnvioSinBloqueo::sin_bloqueo()
     const qint64 hueco = vigia.detener();
     qInfo("largest gap between event-loop turns: %lld ms", hueco);
 
-    const qsizetype avisos = std::count_if(mensajes.cbegin(), mensajes.cend(), [](const QString &m) {
-        return m.contains(frase_guardado);
-    });
-    const QString obtenido = QStringLiteral("%1 request, %2 mail, kept: %3, %4 notice(s)")
+    // One box says it all; nothing else was shown.
+    const QString obtenido = QStringLiteral("%1 request, %2 mail, kept: %3, said: %4")
                                  .arg(peticiones(resultados, 200).size())
                                  .arg(smtp->mensajes().size())
-                                 .arg(tipos_pendientes())
-                                 .arg(avisos);
+                                 .arg(tipos_pendientes(), lo_dicho(mensajes));
     QCOMPARE(obtenido, esperado);
-    QCOMPARE(mensajes.size(), avisos); // nothing else was shown
     QVERIFY2(hueco <= 100, qPrintable(QStringLiteral("the window stalled %1 ms").arg(hueco)));
 }
 
@@ -291,8 +309,7 @@ void TstEnvioSinBloqueo::pendiente_se_envia_una_vez()
     parar(*v);
     auto *boton = v->fnal.findChild<QPushButton *>(QStringLiteral("btEnviarPendientes"));
     QCOMPARE(tipos_pendientes(), QStringLiteral("subida+correo"));
-    QCOMPARE(mensajes.size(), 2);
-    QVERIFY(mensajes.at(0).contains(frase_guardado) && mensajes.at(1).contains(frase_guardado));
+    QCOMPARE(lo_dicho(mensajes), QStringLiteral("upload kept, mail kept"));
     QCOMPARE(boton->text() + (boton->isEnabled() ? " on" : " off"), QStringLiteral("Enviar pendientes (2) on"));
     // The password stays in the settings' keeping, never in the outbox.
     for (const QString &nombre : QDir(carpeta_datos() + QStringLiteral("/salida")).entryList(QDir::Files)) {
@@ -332,7 +349,11 @@ void TstEnvioSinBloqueo::pendiente_se_envia_una_vez()
                  .arg(correos)
                  .arg(correos));
     QVERIFY(recibidas.first().startsWith("GET /prac/insertar_prueba.php?USUARIO="));
-    QCOMPARE(mensajes, QStringList());
+    // Only Stop tells what became of its own reports.
+    if (via == Via::parada)
+        QCOMPARE(lo_dicho(mensajes), QStringLiteral("upload sent, mail sent"));
+    else
+        QCOMPARE(mensajes, QStringList());
 }
 
 QTEST_MAIN(TstEnvioSinBloqueo)

@@ -226,10 +226,13 @@ std::map<QString, QString> TstSubidaVentana::jugar_sesion()
     for (const char *etiqueta : {"vm", "lc", "lg", "lpa", "le", "lpe", "lt", "lr", "lstatus"})
         juego << v.juego.findChild<QLabel *>(QLatin1String(etiqueta))->text();
     h["juego etiquetas"] = juego.join(u'|');
-    h["estado al terminar"] = QStringLiteral("button %1, %2, %3 box(es)")
+    const QStringList dicho = mensajes.value(0).split(u'\n');
+    h["estado al terminar"] = QStringLiteral("button %1, %2, %3 box(es): %4, %5")
                                   .arg(v.control<QPushButton>("btReportar")->isEnabled() ? "enabled" : "disabled")
                                   .arg(reportando ? "busy" : "free")
-                                  .arg(mensajes.size());
+                                  .arg(mensajes.size())
+                                  .arg(dicho.value(1).endsWith(QLatin1String(": enviados.")) ? "sent" : dicho.value(1),
+                                       dicho.value(2).endsWith(QLatin1String(": enviado.")) ? "sent" : dicho.value(2));
 
     // The request.
     const QByteArray peticion = peticion_recibida(5000);
@@ -287,8 +290,8 @@ void TstSubidaVentana::sesion_completa_data()
 
     QTest::addRow("the window counted three right and two wrong of five")
         << "ventana contadores" << "=3/2/5";
-    QTest::addRow("Stop shows nothing and leaves the button enabled, the flag clear")
-        << "estado al terminar" << "=button enabled, free, 0 box(es)";
+    QTest::addRow("Stop tells both reports sent in one box, and leaves the button enabled, the flag clear")
+        << "estado al terminar" << "=button enabled, free, 1 box(es): sent, sent";
     QTest::addRow("one request and one mail") << "cantidad" << "=1 request(s), 1 mail(s)";
     QTest::addRow("the request goes to the service's insert page")
         << "peticion cabecera" << "=GET /prac/insertar_prueba.php ... HTTP/1.1";
