@@ -6,9 +6,20 @@
 
 namespace {
 
+// The user's regional decimal sign. A C or POSIX locale chooses none, and
+// then the interface's language does: a Spanish pupil on such a desktop reads
+// commas, as on a Spanish one.
+QString separador_del_usuario()
+{
+    const QLocale regional;
+    if (regional.language() == QLocale::C)
+        return numwords::idioma == numwords::Idioma::EN ? QStringLiteral(".") : QStringLiteral(",");
+    return regional.decimalPoint();
+}
+
 QString con_separador_del_usuario(QString texto)
 {
-    return texto.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return texto.replace(QLatin1Char('.'), separador_del_usuario());
 }
 
 } // namespace
@@ -33,9 +44,11 @@ QString numero_en_idioma(double valor, int decimales, numwords::Idioma idioma)
 
 double leer_decimal(const QString &texto)
 {
-    const QString separador = QLocale().decimalPoint();
+    // Either sign: a caption written before the language was switched
+    // keeps the sign it had then, and none carries a thousands separator.
     QString c = texto;
-    c.replace(separador, QStringLiteral("."));
+    c.replace(separador_del_usuario(), QStringLiteral("."));
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
     bool valido = !c.isEmpty();
     int puntos = 0;
     int digitos = 0;

@@ -41,7 +41,8 @@ private slots:
 
 void TestEconomia::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
+    // A regional setting with the decimal point.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestEconomia::reglas_data()
