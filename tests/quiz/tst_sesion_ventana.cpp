@@ -51,6 +51,7 @@ private slots:
     void terminar_guarda_y_sigue();
     void terminar_sin_nada_configurado_data();
     void terminar_sin_nada_configurado();
+    void contadores_de_cinco_cifras();
 
 private:
     QString texto(const char *nombre) const
@@ -420,6 +421,23 @@ void TestSesionVentana::terminar_sin_nada_configurado()
     QCOMPARE(m_mensajes, QStringList{resumen});
     QVERIFY(!QDir(carpeta_datos() + QStringLiteral("/salida")).exists()
             || QDir(carpeta_datos() + QStringLiteral("/salida")).isEmpty());
+}
+
+// The counters hold five figures whole, with the font they have.
+void TestSesionVentana::contadores_de_cinco_cifras()
+{
+    m_fnal->show();
+    QStringList recortados;
+    for (const char *nombre : {"lracertados", "lrerrados", "lrjugados", "lPC", "lPE"}) {
+        auto *contador = m_fnal->findChild<QLabel *>(QLatin1String(nombre));
+        contador->setText(QStringLiteral("88888"));
+        if (contador->sizeHint().width() > contador->width())
+            recortados << QStringLiteral("%1 needs %2, has %3")
+                              .arg(QLatin1String(nombre))
+                              .arg(contador->sizeHint().width())
+                              .arg(contador->width());
+    }
+    QCOMPARE(recortados, QStringList());
 }
 
 QTEST_MAIN(TestSesionVentana)
