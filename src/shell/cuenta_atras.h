@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/sesion.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -17,13 +19,8 @@ class CuentaAtras : public QWidget
     Q_OBJECT
 
 public:
-    // The answer time and how much of it is left, in milliseconds.
-    struct Tiempo {
-        int total_ms = 0;
-        int restante_ms = 0;
-    };
-    // None while no countdown runs.
-    using Fuente = std::function<std::optional<Tiempo>()>;
+    // The answer time and how much of it is left; none while no countdown runs.
+    using Fuente = std::function<std::optional<TiempoRestante>()>;
 
     explicit CuentaAtras(QWidget *padre = nullptr);
 

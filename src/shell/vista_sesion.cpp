@@ -39,12 +39,7 @@ VistaSesion::VistaSesion(Sesion &sesion, Ui::TFnal &ui, QWidget *ventana)
     connect(&m_sesion, &Sesion::tiempo_cambiado, m_ui.ttr, &QLabel::setText);
 
     CuentaAtras *cuenta = m_ui.pbTiempoRestante;
-    cuenta->fijar_fuente([this]() -> std::optional<CuentaAtras::Tiempo> {
-        const auto t = m_sesion.tiempo_restante();
-        if (!t)
-            return std::nullopt;
-        return CuentaAtras::Tiempo{t->total_ms, t->restante_ms};
-    });
+    cuenta->fijar_fuente([this] { return m_sesion.tiempo_restante(); });
     cuenta->hide();
     connect(&m_sesion, &Sesion::empezada, cuenta, &CuentaAtras::ocultar);
     connect(&m_sesion, &Sesion::terminada, cuenta, &CuentaAtras::ocultar);
