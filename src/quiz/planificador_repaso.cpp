@@ -2,6 +2,8 @@
 
 #include "quiz/clasificador_habilidades.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -15,7 +17,10 @@ constexpr double hora_cambio_de_dia = 4;
 
 Instante instante_de(const QDateTime &momento)
 {
-    const double local = double(momento.toMSecsSinceEpoch()) + momento.offsetFromUtc() * 1000.0;
+    // The zone looked up once: a local time asked for its offset reads the
+    // zone file again each time, too slow for a history of many answers.
+    static const QTimeZone zona = QTimeZone::systemTimeZone();
+    const double local = double(momento.toMSecsSinceEpoch()) + zona.offsetFromUtc(momento) * 1000.0;
     return local / milisegundos_por_dia - hora_cambio_de_dia / 24;
 }
 

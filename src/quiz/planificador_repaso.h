@@ -14,8 +14,8 @@
 #include <set>
 
 // A moment on review's own clock: days since 1 January 1970 at four in the
-// morning, local time, so a day of practice runs from 4:00 to 4:00 and a
-// pupil who practises past midnight is still on the same day.
+// morning, in the system's time zone, so a day of practice runs from 4:00 to
+// 4:00 and a pupil who practises past midnight is still on the same day.
 using Instante = double;
 
 Instante instante_de(const QDateTime &momento);
