@@ -44,10 +44,7 @@ void PlanificadorRepaso::anotar(Habilidad habilidad, Instante momento, bool acie
     e.fallo = acierto ? std::nullopt : std::optional<Instante>(momento);
     if (!acierto)
         e.dia_fallo = hoy;
-    const bool fallada_hoy = e.dia_fallo == hoy;
-    e.dia_debido = hoy + (!fallada_hoy ? intervalo_dias(e.memoria, retencion_deseada) : 1);
-    ++e.respuestas;
-    e.aciertos += acierto ? 1 : 0;
+    e.dia_debido = hoy + (e.dia_fallo == hoy ? 1 : intervalo_dias(e.memoria, retencion_deseada));
     m_ordenes.insert(habilidad.orden);
 }
 
@@ -61,7 +58,6 @@ void PlanificadorRepaso::anotar_respuesta(int orden, const QString &esperada,
     const Instante cuando = instante_de(momento);
     for (const Ejercicio &e : ejercicios)
         anotar(e.habilidad, cuando, e.acierto);
-    m_ordenes.insert(orden);
 }
 
 const EstadoHabilidad *PlanificadorRepaso::estado(Habilidad habilidad) const

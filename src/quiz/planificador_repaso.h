@@ -28,8 +28,6 @@ struct EstadoHabilidad {
     int dia_debido = 0;   // due again from this day on
     std::optional<Instante> fallo; // the last answer missed it, at this moment
     std::optional<int> dia_fallo;  // the last day with a miss
-    int respuestas = 0;
-    int aciertos = 0;
 };
 
 // The memory of every skill of one pupil and when each is due, kept by

@@ -1,6 +1,10 @@
 #include "quiz/ronda_repaso.h"
 
+#include "quiz/composicion_ronda.h"
 #include "quiz/constructor_numeros.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "quiz/composicion_ronda.h"
 #include "quiz/habilidad.h"
 #include "quiz/planificador_repaso.h"
 #include "quiz/sorteo.h"
