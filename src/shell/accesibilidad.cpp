@@ -1,12 +1,13 @@
 #include "shell/accesibilidad.h"
 
 #include "numwords/numero_a_letras.h"
+#include "shell/eventos_accesibles.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -88,6 +89,7 @@ void instalar_interfaces_accesibles()
 {
     static const bool instalada = [] {
         QAccessible::installFactory(fabrica);
+        filtrar_eventos_accesibles();
         return true;
     }();
     Q_UNUSED(instalada);

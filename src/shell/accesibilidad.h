@@ -14,8 +14,9 @@ class QWidget;
 // caption (a plain QWidget window would show as a filler), and the banner and
 // the link present as links with a press action.
 
-// Installs the accessible interfaces of the window and its links; once per
-// run, before the window is first asked for its interface.
+// Installs the accessible interfaces of the window and its links and the
+// filter of accessibility events (eventos_accesibles); once per run, before
+// the window is first asked for its interface.
 void instalar_interfaces_accesibles();
 
 // The keyboard of a group of radio buttons as in any radio group: Tab lands on
