@@ -39,6 +39,12 @@ public:
     explicit TFnal(QWidget *parent = nullptr);
     ~TFnal() override;
 
+    // Opens at the designed place where the window fits the screen's
+    // available area, else moved into it; `escalar` (start-up, before the
+    // first show) also scales the screen down where it is smaller than the
+    // window.
+    void colocar(bool escalar);
+
     // The game window, created after this one.
     void fijar_juego(TFjuego *juego);
     TFjuego *juego() const;

@@ -17,6 +17,7 @@ void completar_formulario(Ui::TFnal &ui, QWidget *ventana)
     for (QAbstractButton *boton : elementos)
         ui.grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
     recorrer_como_grupo_de_radio(ui.grupoCifras);
+    enlazar_casilla_alto_contraste(ui.cbAltoContraste);
     // The counters say the figures; their bars would be read as bare
     // percentages at every answer.
     callar_cambios_de_valor(ui.pba);
