@@ -108,7 +108,6 @@ int ejecutar_aplicacion()
     if (!Fnal)
         return 0;
     vigilar_arranque(Fnal);
-    Fnal->colocar(true);
     Fnal->show();
     return QApplication::exec();
 }

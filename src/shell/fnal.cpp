@@ -49,7 +49,7 @@ TFnal::TFnal(QWidget *parent)
     m_ui->setupUi(this);
     devolver_fuentes_de_diseno(this);
     setFixedSize(tamano_cliente);
-    colocar(false);
+    colocar();
 
     completar_formulario(*m_ui, this);
     m_perfil = new PerfilVentana(*m_ui, this);
@@ -142,9 +142,9 @@ QString TFnal::elemento_cifras(int indice) const
     return boton ? boton->text() : QString();
 }
 
-void TFnal::colocar(bool escalar)
+void TFnal::colocar()
 {
-    colocar_en_pantalla(this, posicion_diseno, escalar);
+    colocar_en_pantalla(this, posicion_diseno);
 }
 
 void TFnal::showEvent(QShowEvent *evento)
@@ -153,7 +153,7 @@ void TFnal::showEvent(QShowEvent *evento)
     if (!m_mostrada) {
         m_mostrada = true;
         // Placed again once the window system has put its frame around it.
-        QMetaObject::invokeMethod(this, [this] { colocar(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { colocar(); }, Qt::QueuedConnection);
         FormShow();
     }
 }

@@ -39,12 +39,6 @@ public:
     explicit TFnal(QWidget *parent = nullptr);
     ~TFnal() override;
 
-    // Opens at the designed place where the window fits the screen's
-    // available area, else moved into it; `escalar` (start-up, before the
-    // first show) also scales the screen down where it is smaller than the
-    // window.
-    void colocar(bool escalar);
-
     // The game window, created after this one.
     void fijar_juego(TFjuego *juego);
     TFjuego *juego() const;
@@ -112,6 +106,9 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // At the designed place where the window fits the screen's available
+    // area, else moved into it.
+    void colocar();
     void conectar_controles();
     void cambiar_idioma(numwords::Idioma idioma);
 

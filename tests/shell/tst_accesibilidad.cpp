@@ -618,7 +618,12 @@ void TstAccesibilidad::tab_sale_del_comentario()
 
 void TstAccesibilidad::ningun_rotulo_recortado_data()
 {
-    filas_por_idioma();
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<bool>("contraste");
+    QTest::addRow("Spanish") << false << false;
+    QTest::addRow("English") << true << false;
+    QTest::addRow("Spanish, high contrast switched on") << false << true;
+    QTest::addRow("English, high contrast switched on") << true << true;
 }
 
 // Every caption, on every tab, needs no more room than it has: its own size,
@@ -626,8 +631,14 @@ void TstAccesibilidad::ningun_rotulo_recortado_data()
 void TstAccesibilidad::ningun_rotulo_recortado()
 {
     QFETCH(bool, ingles);
+    QFETCH(bool, contraste);
     mostrar();
     en_idioma(ingles);
+    if (contraste) {
+        for (int pestana = 0; pestana < pestanas()->count(); ++pestana)
+            en_pestana(pestana);
+        aplicar_alto_contraste(true);
+    }
     QStringList recortados;
     for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
         en_pestana(pestana);
@@ -986,29 +997,25 @@ void TstAccesibilidad::colocacion_data()
 {
     QTest::addColumn<QRect>("disponible");
     QTest::addColumn<QPoint>("esquina");
-    QTest::addColumn<qreal>("escala");
     // The window's frame: its client area and a usual title bar and border.
-    QTest::addRow("a large screen keeps the designed place") << QRect(0, 0, 1920, 1080) << QPoint(299, 101) << 1.0;
-    QTest::addRow("1280x800 keeps it") << QRect(0, 0, 1280, 800) << QPoint(299, 101) << 1.0;
-    QTest::addRow("1024x768 moves it left") << QRect(0, 0, 1024, 768) << QPoint(176, 101) << 1.0;
-    QTest::addRow("1024x768 below a top panel of 32") << QRect(0, 32, 1024, 736) << QPoint(176, 101) << 1.0;
-    QTest::addRow("1024x768 over a bottom panel of 100") << QRect(0, 0, 1024, 668) << QPoint(176, 22) << 1.0;
-    QTest::addRow("a 1366x768 laptop keeps it") << QRect(0, 0, 1366, 768) << QPoint(299, 101) << 1.0;
-    QTest::addRow("800x600 scales the screen down") << QRect(0, 0, 800, 600) << QPoint(13, 0) << 600.0 / 646;
+    QTest::addRow("a large screen keeps the designed place") << QRect(0, 0, 1920, 1080) << QPoint(299, 101);
+    QTest::addRow("1280x800 keeps it") << QRect(0, 0, 1280, 800) << QPoint(299, 101);
+    QTest::addRow("1024x768 moves it left") << QRect(0, 0, 1024, 768) << QPoint(176, 101);
+    QTest::addRow("1024x768 below a top panel of 32") << QRect(0, 32, 1024, 736) << QPoint(176, 101);
+    QTest::addRow("1024x768 over a bottom panel of 100") << QRect(0, 0, 1024, 668) << QPoint(176, 22);
+    QTest::addRow("a 1366x768 laptop keeps it") << QRect(0, 0, 1366, 768) << QPoint(299, 101);
+    QTest::addRow("800x600 keeps the title bar on the screen") << QRect(0, 0, 800, 600) << QPoint(0, 0);
 }
 
 // Where the window opens: its frame is 848x646 (832x598 and the frame's
 // room); it keeps its designed place where that fits the available area,
-// moves the least that brings it inside, and where the area is smaller the
-// screen is scaled down until it fits.
+// moves the least that brings it inside, and on a smaller area keeps its
+// title bar on the screen.
 void TstAccesibilidad::colocacion()
 {
     QFETCH(QRect, disponible);
     QFETCH(QPoint, esquina);
-    QFETCH(qreal, escala);
-    const Colocacion c = colocacion_en(QPoint(299, 101), QSize(848, 646), disponible);
-    QCOMPARE(c.esquina, esquina);
-    QCOMPARE(c.escala, escala);
+    QCOMPARE(lugar_en_pantalla(QPoint(299, 101), QSize(848, 646), disponible), esquina);
 }
 
 void TstAccesibilidad::todo_a_la_vista_en_1024x768_data()
@@ -1023,13 +1030,12 @@ void TstAccesibilidad::todo_a_la_vista_en_1024x768()
     QFETCH(bool, ingles);
     const QRect pantalla(0, 0, 1024, 768);
     const QMargins marco = margenes_marco(Fnal);
-    const Colocacion c = colocacion_en(QPoint(299, 101), Fnal->size().grownBy(marco), pantalla);
-    QCOMPARE(c.escala, 1.0);
-    Fnal->move(c.esquina);
+    const QPoint esquina = lugar_en_pantalla(QPoint(299, 101), Fnal->size().grownBy(marco), pantalla);
+    Fnal->move(esquina);
     mostrar();
     en_idioma(ingles);
     // The client area sits inside the frame.
-    const QPoint origen = c.esquina + QPoint(marco.left(), marco.top()) - Fnal->mapToGlobal(QPoint(0, 0));
+    const QPoint origen = esquina + QPoint(marco.left(), marco.top()) - Fnal->mapToGlobal(QPoint(0, 0));
     QStringList fuera;
     for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
         en_pestana(pestana);
@@ -1046,7 +1052,10 @@ void TstAccesibilidad::todo_a_la_vista_en_1024x768()
 
 void TstAccesibilidad::con_respuestas_guardadas_data()
 {
-    filas_por_idioma();
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<bool>("contraste");
+    QTest::addRow("Spanish") << false << false;
+    QTest::addRow("English") << true << false;
 }
 
 // With answers in the history the "Progreso" tab shows its chart, table and
