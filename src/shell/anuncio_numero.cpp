@@ -31,6 +31,9 @@ AnuncioNumero::AnuncioNumero(Sesion &sesion, const Controles &controles, QObject
     // The words are the answer box's label, as a screen reader relates them.
     m_c.palabras->setBuddy(m_c.respuesta);
     anunciar_con_descripcion(m_c.respuesta);
+    // Why the voice is missing is told to a screen reader where the pupil is.
+    anunciar_con_descripcion(m_c.escuchar);
+    anunciar_con_descripcion(m_c.repetir);
     m_plazo->setInterval(plazo_voz_ms);
     m_plazo->al_vencer = [this] { proteger(m_c.respuesta->window(), [&] { plazo_vencido(); }); };
     connect(&sesion, &Sesion::numero_nuevo, this,
@@ -230,18 +233,19 @@ void AnuncioNumero::mostrar_estado_voz(EstadoVoz estado)
 {
     m_estado_voz = estado;
     const bool habla = estado == EstadoVoz::disponible;
-    const QString motivo = motivo_sin_voz(estado, m_idioma);
+    if (!habla) {
+        m_c.escuchar->setChecked(false);
+        m_c.ocultar->setChecked(false);
+    }
     m_c.escuchar->setText(habla ? en(m_idioma, "Escuchar", "Listen")
                                 : en(m_idioma, "Escuchar (sin voz)", "Listen (no voice)"));
     m_c.repetir->setEnabled(habla);
+    // The reason last: a screen reader on "Escuchar" says it after the box
+    // is cleared.
+    const QString motivo = motivo_sin_voz(estado, m_idioma);
     for (QWidget *control : {static_cast<QWidget *>(m_c.escuchar), static_cast<QWidget *>(m_c.repetir)}) {
         control->setToolTip(motivo);
-        control->setAccessibleDescription(motivo);
+        if (control->accessibleDescription() != motivo)
+            control->setAccessibleDescription(motivo);
     }
-    if (habla)
-        return;
-    if (m_c.escuchar->isChecked())
-        m_c.escuchar->setChecked(false);
-    if (m_c.ocultar->isChecked())
-        m_c.ocultar->setChecked(false);
 }

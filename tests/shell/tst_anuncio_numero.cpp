@@ -35,6 +35,7 @@
 #include <qpa/qplatformintegration.h>
 #include <private/qguiapplication_p.h>
 
+#include <algorithm>
 #include <memory>
 
 using numwords::Idioma;
@@ -432,6 +433,13 @@ void TstAnuncioNumero::voz_que_no_contesta()
     m_tiempo->avanzar(1);
     QCOMPARE(estado_escuchar(), sin_voz);
     QCOMPARE(esperando, casi);
+    // A screen reader on "Escuchar" is told why, as it is told the numbers.
+    const QString ruta = ruta_accesible(control("cbEscuchar"));
+    QVERIFY(QTest::qWaitFor([&] {
+        return std::any_of(m_bus.m_oidos.cbegin(), m_bus.m_oidos.cend(), [&](const BusAccesibilidad::Evento &e) {
+            return e.ruta == ruta && e.texto == sin_voz.at(2) && e.firma == QLatin1String("siiv(so)");
+        });
+    }));
     QCOMPARE(esperando.at(1), QStringLiteral("11110"));
     responder(QStringLiteral("1111"));
     QCOMPARE(control<QLabel>("lresultado")->text(), QStringLiteral(":-)"));
