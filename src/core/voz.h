@@ -46,8 +46,8 @@ Voz &voz();
 void fijar_voz(Voz *sustituta);
 
 // A voice that speaks nothing and keeps what it was asked to say (tests). It
-// answers at once with its fixed state, or, made `muda`, never answers at
-// all, as a speech service that hangs.
+// answers at once with its fixed state, or, given `sin_respuesta`, never
+// answers at all, as a speech service that hangs.
 class VozGrabadora : public Voz
 {
 public:

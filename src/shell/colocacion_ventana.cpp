@@ -26,10 +26,10 @@ QPoint lugar_en_pantalla(QPoint diseno, QSize marco, const QRect &disponible)
 
 QMargins margenes_marco(const QWidget *ventana)
 {
-    if (!ventana->isVisible())
-        return marco_supuesto;
     const QRect cliente = ventana->geometry();
     const QRect marco = ventana->frameGeometry();
+    if (!ventana->isVisible() || marco == cliente)
+        return marco_supuesto;
     return {cliente.left() - marco.left(), cliente.top() - marco.top(), marco.right() - cliente.right(),
             marco.bottom() - cliente.bottom()};
 }

@@ -17,7 +17,8 @@ class QWidget;
 QPoint lugar_en_pantalla(QPoint diseno, QSize marco, const QRect &disponible);
 
 // The window's frame around its client area: the real one once the window
-// system has framed it, else the room a usual title bar and border take.
+// system has framed it, else (before, or with no window manager) the room a
+// usual title bar and border take.
 QMargins margenes_marco(const QWidget *ventana);
 
 // Moves `ventana`, designed at `diseno`, to its place on its screen.

@@ -152,8 +152,6 @@ void TFnal::showEvent(QShowEvent *evento)
     QWidget::showEvent(evento);
     if (!m_mostrada) {
         m_mostrada = true;
-        // Placed again once the window system has put its frame around it.
-        QMetaObject::invokeMethod(this, [this] { colocar(); }, Qt::QueuedConnection);
         FormShow();
     }
 }
