@@ -2,7 +2,9 @@
 
 #include "core/modulos.h"
 
+#include <QDeadlineTimer>
 #include <QLibrary>
+#include <QThread>
 
 namespace {
 
@@ -11,8 +13,8 @@ QString locale_de(numwords::Idioma idioma)
     return idioma == numwords::Idioma::EN ? QStringLiteral("en") : QStringLiteral("es");
 }
 
-// The speech module, loaded at the first use of the voice and kept for the
-// rest of the run; null when it cannot be loaded.
+// The speech module, loaded on the voice's thread at the first use of the
+// voice and kept for the rest of the run; null when it cannot be loaded.
 FuncionVoz funcion_voz()
 {
     static const FuncionVoz funcion = [] {
@@ -25,21 +27,74 @@ FuncionVoz funcion_voz()
     return funcion;
 }
 
+// The system's voice. Each request is handed to a thread of its own, where
+// the speech module may block as long as the speech service makes it; the
+// answers come back to the thread that asked, as signals.
 class VozSistema : public Voz
 {
 public:
-    EstadoVoz estado(numwords::Idioma idioma) override
+    ~VozSistema() override
     {
-        const FuncionVoz funcion = funcion_voz();
-        return funcion ? funcion(locale_de(idioma), QString()) : EstadoVoz::sin_modulo;
+        if (!m_hilo)
+            return;
+        m_hilo->quit();
+        // A speech service that hangs keeps the thread: it is left to end
+        // with the program rather than wait for it.
+        if (m_hilo->wait(QDeadlineTimer(500))) {
+            delete m_trabajo;
+            delete m_hilo;
+        }
     }
+
+    void consultar(numwords::Idioma idioma) override { pedir(idioma, QString()); }
 
     void decir(const QString &texto, numwords::Idioma idioma) override
     {
-        if (const FuncionVoz funcion = funcion_voz(); funcion && !texto.isEmpty())
-            funcion(locale_de(idioma), texto);
+        if (!texto.isEmpty())
+            pedir(idioma, texto);
     }
+
+    // The engine began to speak; called on the voice's thread.
+    static void al_hablar();
+
+private:
+    void pedir(numwords::Idioma idioma, const QString &texto)
+    {
+        if (!m_hilo) {
+            m_hilo = new QThread;
+            m_hilo->setObjectName(QStringLiteral("voz"));
+            m_trabajo = new QObject;
+            m_trabajo->moveToThread(m_hilo);
+            m_hilo->start();
+        }
+        QMetaObject::invokeMethod(m_trabajo, [this, idioma, texto] {
+            const FuncionVoz funcion = funcion_voz();
+            const EstadoVoz estado = funcion ? funcion(locale_de(idioma), texto, &VozSistema::al_hablar)
+                                             : EstadoVoz::sin_modulo;
+            // Said, the voice answers when it begins to speak.
+            if (!texto.isEmpty() && estado == EstadoVoz::disponible)
+                return;
+            QMetaObject::invokeMethod(this, [this, idioma, estado] { emit estado_conocido(idioma, estado); },
+                                      Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
+    }
+
+    QThread *m_hilo = nullptr;
+    QObject *m_trabajo = nullptr; // lives on m_hilo, runs the requests in turn
 };
+
+VozSistema &sistema()
+{
+    static VozSistema unica;
+    return unica;
+}
+
+void VozSistema::al_hablar()
+{
+    VozSistema *voz_sistema = &sistema();
+    QMetaObject::invokeMethod(voz_sistema, [voz_sistema] { emit voz_sistema->hablando(); },
+                              Qt::QueuedConnection);
+}
 
 Voz *sustituta_actual = nullptr;
 
@@ -63,14 +118,18 @@ QString motivo_sin_voz(EstadoVoz estado, numwords::Idioma idioma)
     case EstadoVoz::sin_voz_en_idioma:
         return en ? QStringLiteral("The speech engine has no English voice.")
                   : QString::fromUtf8("El motor de voz no tiene una voz en español.");
+    case EstadoVoz::sin_respuesta:
+        return en ? QStringLiteral("No voice is working: the speech service does not answer. "
+                                   "Practice goes on with the words shown.")
+                  : QString::fromUtf8("Ninguna voz funciona: el servicio de voz no contesta. "
+                                      "La práctica sigue con el texto a la vista.");
     }
     return QString();
 }
 
 Voz &voz()
 {
-    static VozSistema sistema;
-    return sustituta_actual ? *sustituta_actual : sistema;
+    return sustituta_actual ? *sustituta_actual : static_cast<Voz &>(sistema());
 }
 
 void fijar_voz(Voz *sustituta)

@@ -1,36 +1,38 @@
 #pragma once
 
+#include "core/estado_voz.h"
 #include "numwords/numero_a_letras.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 // The system's voice, which reads aloud the words the program wrote. The real
 // one speaks through Qt TextToSpeech from a module of ours,
 // libcifrabel_voz.so, loaded the first time the voice is asked for, so that
-// starting the program never loads the speech libraries. Tests put a
-// recorder in its place.
+// starting the program never loads the speech libraries. It works on a
+// thread of its own: a speech service that hangs, dies or has no sound costs
+// the window nothing, and the window hears back only through signals. Tests
+// put a recorder in its place.
 
-// Why the voice cannot speak, or that it can.
-enum class EstadoVoz {
-    disponible,
-    sin_modulo, // the speech module or Qt TextToSpeech could not be loaded
-    sin_motor, // no speech engine is installed
-    motor_con_error, // the engine does not answer (e.g. no speech service)
-    sin_voz_en_idioma, // the engine has no voice for the language
-};
-
-class Voz
+// Every request returns at once; what the voice has to say about it comes
+// later, on the caller's thread, as a signal.
+class Voz : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~Voz() = default;
-    // Whether `texto` can be said in `idioma`, and why not.
-    virtual EstadoVoz estado(numwords::Idioma idioma) = 0;
-    // Says `texto` in `idioma`, cutting off what was being said; does nothing
-    // when the voice is not available.
+    // Asks whether the voice can speak `idioma`; the answer is
+    // `estado_conocido`.
+    virtual void consultar(numwords::Idioma idioma) = 0;
+    // Says `texto` in `idioma`, cutting off what was being said. `hablando`
+    // follows once the engine has begun to speak, `estado_conocido` when it
+    // cannot.
     virtual void decir(const QString &texto, numwords::Idioma idioma) = 0;
 
-    bool disponible(numwords::Idioma idioma) { return estado(idioma) == EstadoVoz::disponible; }
+signals:
+    void estado_conocido(numwords::Idioma idioma, EstadoVoz estado);
+    void hablando();
 };
 
 // What a control says about a voice that cannot speak, in the interface's
@@ -43,7 +45,9 @@ Voz &voz();
 // ownership.
 void fijar_voz(Voz *sustituta);
 
-// A voice that speaks nothing and keeps what it was asked to say (tests).
+// A voice that speaks nothing and keeps what it was asked to say (tests). It
+// answers at once with its fixed state, or, given `sin_respuesta`, never
+// answers at all, as a speech service that hangs.
 class VozGrabadora : public Voz
 {
 public:
@@ -58,23 +62,29 @@ public:
     {
     }
 
-    EstadoVoz estado(numwords::Idioma) override { return m_estado; }
+    void consultar(numwords::Idioma idioma) override
+    {
+        ++m_consultas;
+        if (m_estado != EstadoVoz::sin_respuesta)
+            emit estado_conocido(idioma, m_estado);
+    }
     void decir(const QString &texto, numwords::Idioma idioma) override
     {
-        if (m_estado == EstadoVoz::disponible)
-            m_dichos.append({texto, idioma});
+        if (m_estado == EstadoVoz::sin_respuesta)
+            return;
+        if (m_estado != EstadoVoz::disponible) {
+            emit estado_conocido(idioma, m_estado);
+            return;
+        }
+        m_dichos.append({texto, idioma});
+        emit hablando();
     }
 
     const QList<Dicho> &dichos() const { return m_dichos; }
+    int consultas() const { return m_consultas; }
 
 private:
     EstadoVoz m_estado;
     QList<Dicho> m_dichos;
+    int m_consultas = 0;
 };
-
-// The boundary with the speech module: one entry point, looked up by this
-// name, that reports the state of the voice for the language `locale` (a BCP
-// 47 name such as "es") and, when `texto` is not empty and the voice is
-// available, says it. Needs a QCoreApplication.
-using FuncionVoz = EstadoVoz (*)(const QString &locale, const QString &texto);
-inline constexpr char nombre_funcion_voz[] = "cifrabel_voz";

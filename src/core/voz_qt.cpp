@@ -1,24 +1,35 @@
 // The system's voice on Qt TextToSpeech, built as the module
 // libcifrabel_voz.so and loaded at the first use of the voice (core/voz.h).
+// Everything here runs on the voice's own thread.
 
-#include "core/voz.h"
+#include "core/estado_voz.h"
 
 #include <QLocale>
 #include <QTextToSpeech>
 
-#include <memory>
 #include <type_traits>
 
 namespace {
 
-// One engine for the whole run: creating it connects to the speech service.
+// Whom to tell when the engine begins to speak: the caller of the last say.
+AvisoHablando aviso_hablando = nullptr;
+
+// One engine for the whole run, made at the first use: creating it connects
+// to the speech service. It is never destroyed, so that ending the program
+// never waits on a speech service that hangs.
 QTextToSpeech *motor()
 {
-    static const std::unique_ptr<QTextToSpeech> unico = [] {
-        return QTextToSpeech::availableEngines().isEmpty() ? nullptr
-                                                           : std::make_unique<QTextToSpeech>();
+    static QTextToSpeech *const unico = [] {
+        if (QTextToSpeech::availableEngines().isEmpty())
+            return static_cast<QTextToSpeech *>(nullptr);
+        auto *m = new QTextToSpeech;
+        QObject::connect(m, &QTextToSpeech::stateChanged, [](QTextToSpeech::State estado) {
+            if (estado == QTextToSpeech::Speaking && aviso_hablando)
+                aviso_hablando();
+        });
+        return m;
     }();
-    return unico.get();
+    return unico;
 }
 
 bool habla(const QLocale &locale, QTextToSpeech &m)
@@ -32,7 +43,8 @@ bool habla(const QLocale &locale, QTextToSpeech &m)
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT EstadoVoz cifrabel_voz(const QString &nombre_locale, const QString &texto)
+extern "C" Q_DECL_EXPORT EstadoVoz cifrabel_voz(const QString &nombre_locale, const QString &texto,
+                                                AvisoHablando al_hablar)
 {
     static_assert(std::is_same_v<decltype(&cifrabel_voz), FuncionVoz>);
     QTextToSpeech *m = motor();
@@ -46,6 +58,7 @@ extern "C" Q_DECL_EXPORT EstadoVoz cifrabel_voz(const QString &nombre_locale, co
     if (!texto.isEmpty()) {
         if (m->locale().language() != locale.language())
             m->setLocale(locale);
+        aviso_hablando = al_hablar;
         m->stop();
         m->say(texto);
     }

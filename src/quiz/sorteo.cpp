@@ -35,14 +35,27 @@ bool solo_ceros(const QString &cifras)
 
 } // namespace
 
+namespace {
+
+FuenteAzar fuente_de(std::shared_ptr<std::mt19937_64> generador)
+{
+    return [generador](int hasta) {
+        return std::uniform_int_distribution<int>(0, hasta)(*generador);
+    };
+}
+
+} // namespace
+
 FuenteAzar fuente_azar_sembrada()
 {
     std::random_device entropia;
     std::seed_seq semilla{entropia(), entropia(), entropia(), entropia()};
-    auto generador = std::make_shared<std::mt19937_64>(semilla);
-    return [generador](int hasta) {
-        return std::uniform_int_distribution<int>(0, hasta)(*generador);
-    };
+    return fuente_de(std::make_shared<std::mt19937_64>(semilla));
+}
+
+FuenteAzar fuente_azar_con_semilla(std::uint64_t semilla)
+{
+    return fuente_de(std::make_shared<std::mt19937_64>(semilla));
 }
 
 QString quitar_ceros_finales(QString cifras)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 // Source of the draw: returns a uniform whole number from 0 to `hasta`, both
@@ -12,6 +13,10 @@ using FuenteAzar = std::function<int(int hasta)>;
 
 // A pseudo-random source seeded once from the system's entropy source.
 FuenteAzar fuente_azar_sembrada();
+
+// A pseudo-random source from a fixed seed: the same numbers every run
+// (simulations, tests).
+FuenteAzar fuente_azar_con_semilla(std::uint64_t semilla);
 
 // One drawn number.
 struct Sorteo {

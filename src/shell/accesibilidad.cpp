@@ -1,15 +1,23 @@
 #include "shell/accesibilidad.h"
 
+#include "core/ajustes.h"
+#include "core/alto_contraste.h"
+#include "core/dialogos.h"
 #include "numwords/numero_a_letras.h"
+#include "shell/eventos_accesibles.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
-#include <QCoreApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 
 #include <utility>
 
@@ -70,6 +78,46 @@ public:
     }
 };
 
+// Enter (or the keypad's Enter) on a push button that has the focus presses
+// it as Space does: down while the key is held, clicked when it is released
+// there. Dialogs already do this with their own buttons and keep doing it.
+class EnterEnBotones : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+            return false;
+        auto *boton = qobject_cast<QPushButton *>(objeto);
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (!boton || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+            || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+            || qobject_cast<QDialog *>(boton->window()))
+            return false;
+        if (evento->type() == QEvent::KeyPress) {
+            if (!tecla->isAutoRepeat() && boton->isEnabled()) {
+                m_pulsado = boton;
+                boton->setDown(true);
+            }
+            return true;
+        }
+        if (tecla->isAutoRepeat())
+            return true;
+        const bool era_este = m_pulsado == boton;
+        m_pulsado = nullptr;
+        if (era_este && boton->isDown()) {
+            boton->setDown(false);
+            boton->click();
+        }
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_pulsado;
+};
+
 QAccessibleInterface *fabrica(const QString &clase, QObject *objeto)
 {
     auto *w = qobject_cast<QWidget *>(objeto);
@@ -88,6 +136,8 @@ void instalar_interfaces_accesibles()
 {
     static const bool instalada = [] {
         QAccessible::installFactory(fabrica);
+        filtrar_eventos_accesibles();
+        qApp->installEventFilter(new EnterEnBotones(qApp));
         return true;
     }();
     Q_UNUSED(instalada);
@@ -111,6 +161,24 @@ void recorrer_como_grupo_de_radio(QButtonGroup *grupo)
     auto *flechas = new FlechasDeGrupo(grupo);
     for (QAbstractButton *boton : grupo->buttons())
         boton->installEventFilter(flechas);
+}
+
+void enlazar_casilla_alto_contraste(QCheckBox *casilla)
+{
+    casilla->setChecked(Ajustes::cargar().alto_contraste);
+    QObject::connect(casilla, &QCheckBox::toggled, casilla, [casilla](bool marcada) {
+        // A new style sheet polishes every widget again: not inside the click.
+        QMetaObject::invokeMethod(casilla, [casilla, marcada] {
+            proteger(casilla->window(), [&] {
+                aplicar_alto_contraste(marcada);
+                Ajustes ajustes = Ajustes::cargar();
+                if (ajustes.alto_contraste != marcada) {
+                    ajustes.alto_contraste = marcada;
+                    ajustes.guardar();
+                }
+            });
+        }, Qt::QueuedConnection);
+    });
 }
 
 void DestinoEnlace::fijar(QWidget *enlace, std::function<bool()> hay_destino)

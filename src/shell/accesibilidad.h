@@ -6,6 +6,7 @@
 #include <utility>
 
 class QButtonGroup;
+class QCheckBox;
 class QEvent;
 class QWidget;
 
@@ -14,14 +15,21 @@ class QWidget;
 // caption (a plain QWidget window would show as a filler), and the banner and
 // the link present as links with a press action.
 
-// Installs the accessible interfaces of the window and its links; once per
-// run, before the window is first asked for its interface.
+// Installs the accessible interfaces of the window and its links, the filter
+// of accessibility events (eventos_accesibles) and Enter on push buttons
+// (below); once per run, before the window is first asked for its interface.
 void instalar_interfaces_accesibles();
 
 // The keyboard of a group of radio buttons as in any radio group: Tab lands on
 // the checked item and leaves the group at the next Tab, and the arrow keys
 // move and check.
 void recorrer_como_grupo_de_radio(QButtonGroup *grupo);
+
+// "Alto contraste" on "Configurar": it starts as the settings say; ticked or
+// cleared, the high-contrast look goes on or off once the click has returned,
+// and the choice is kept in the settings (the settings dialog shows the same
+// setting).
+void enlazar_casilla_alto_contraste(QCheckBox *casilla);
 
 // What the banner and the link share: they open with Enter or Space as a
 // button presses, and while they have nowhere to go they open nothing and

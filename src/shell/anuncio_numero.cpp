@@ -1,8 +1,10 @@
 #include "shell/anuncio_numero.h"
 
 #include "core/dialogos.h"
+#include "core/temporizador.h"
 #include "core/voz.h"
 #include "quiz/sesion.h"
+#include "shell/eventos_accesibles.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -18,28 +20,22 @@ QString en(numwords::Idioma idioma, const char *es, const char *ingles)
     return QString::fromUtf8(idioma == numwords::Idioma::EN ? ingles : es);
 }
 
-// Qt sends the description's change event when the text changes; the same
-// text again (two numbers with the same words) is sent by hand, so that each
-// number is announced.
-void anunciar(QLineEdit *caja, const QString &texto)
-{
-    if (caja->accessibleDescription() != texto) {
-        caja->setAccessibleDescription(texto);
-        return;
-    }
-    QAccessibleEvent evento(caja, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&evento);
-}
-
 } // namespace
 
 AnuncioNumero::AnuncioNumero(Sesion &sesion, const Controles &controles, QObject *padre)
     : QObject(padre)
     , m_c(controles)
     , m_idioma(numwords::idioma.load())
+    , m_plazo(crear_temporizador(this, "plazo_voz"))
 {
     // The words are the answer box's label, as a screen reader relates them.
     m_c.palabras->setBuddy(m_c.respuesta);
+    anunciar_con_descripcion(m_c.respuesta);
+    // Why the voice is missing is told to a screen reader where the pupil is.
+    anunciar_con_descripcion(m_c.escuchar);
+    anunciar_con_descripcion(m_c.repetir);
+    m_plazo->setInterval(plazo_voz_ms);
+    m_plazo->al_vencer = [this] { proteger(m_c.respuesta->window(), [&] { plazo_vencido(); }); };
     connect(&sesion, &Sesion::numero_nuevo, this,
             [this](int, const QString &palabras) { numero_nuevo(palabras); });
     // Connected after the window's own handler: the teaching box, when there
@@ -66,15 +62,17 @@ AnuncioNumero::AnuncioNumero(Sesion &sesion, const Controles &controles, QObject
     escribir_textos(m_idioma);
 }
 
+AnuncioNumero::~AnuncioNumero() = default;
+
 void AnuncioNumero::escribir_textos(numwords::Idioma idioma)
 {
     m_idioma = idioma;
-    m_c.escuchar->setText(en(idioma, "Escuchar", "Listen"));
     m_c.ocultar->setText(en(idioma, "Ocultar texto", "Hide words"));
     m_c.repetir->setText(en(idioma, "Repetir", "Repeat"));
+    mostrar_estado_voz(m_estado_voz);
     // The voice may speak one language and not the other.
     if (m_voz_consultada)
-        comprobar_voz();
+        consultar_voz();
     // The words stay in the language they were drawn in; what the program
     // says instead of them follows the switch.
     if (m_aviso != Aviso::numero || m_c.ocultar->isChecked())
@@ -109,30 +107,44 @@ void AnuncioNumero::describir()
     case Aviso::nada:
         return;
     case Aviso::numero:
-        anunciar(m_c.respuesta, m_c.ocultar->isChecked()
-                                    ? en(m_idioma, "Escucha el número", "Listen to the number")
-                                    : m_palabras);
+        anunciar(m_c.ocultar->isChecked() ? en(m_idioma, "Escucha el número", "Listen to the number")
+                                          : m_palabras);
         return;
     case Aviso::acierto:
-        anunciar(m_c.respuesta, en(m_idioma, "Correcto", "Right"));
+        anunciar(en(m_idioma, "Correcto", "Right"));
         return;
     case Aviso::error:
-        anunciar(m_c.respuesta, en(m_idioma, "Incorrecto", "Wrong"));
+        anunciar(en(m_idioma, "Incorrecto", "Wrong"));
         return;
     }
 }
 
-// The first use of the voice connects to the speech service, which may take
-// a second or two (it starts the service): it runs once the click or the
-// screen reader's action has returned.
+// Qt sends the description's change event when the text changes; the same
+// text again (two numbers with the same words) is sent by hand, so that each
+// number is announced.
+void AnuncioNumero::anunciar(const QString &texto)
+{
+    QLineEdit *caja = m_c.respuesta;
+    if (caja->accessibleDescription() != texto) {
+        caja->setAccessibleDescription(texto);
+        return;
+    }
+    QAccessibleEvent evento(caja, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&evento);
+}
+
+// The first use of the voice waits for nothing: it is asked once the click
+// or the screen reader's action has returned, and answers later.
 void AnuncioNumero::escuchar_cambiado(bool activo)
 {
     if (!activo)
         return;
     QMetaObject::invokeMethod(this, [this] {
         proteger(m_c.respuesta->window(), [&] {
-            if (m_c.escuchar->isChecked() && comprobar_voz() && m_aviso != Aviso::nada)
-                decir_numero();
+            if (!m_c.escuchar->isChecked())
+                return;
+            m_decir_al_saber = m_aviso != Aviso::nada;
+            consultar_voz();
         });
     }, Qt::QueuedConnection);
 }
@@ -141,29 +153,99 @@ void AnuncioNumero::repetir()
 {
     QMetaObject::invokeMethod(this, [this] {
         proteger(m_c.respuesta->window(), [&] {
-            if ((m_voz_consultada || comprobar_voz()) && !m_palabras.isEmpty())
+            if (m_palabras.isEmpty())
+                return;
+            if (m_voz_consultada && m_estado_voz == EstadoVoz::disponible) {
                 decir_numero();
+            } else {
+                m_decir_al_saber = true;
+                consultar_voz();
+            }
         });
     }, Qt::QueuedConnection);
 }
 
-bool AnuncioNumero::comprobar_voz()
+void AnuncioNumero::consultar_voz()
 {
-    m_voz_consultada = true;
-    const EstadoVoz estado = voz().estado(m_idioma);
-    const bool habla = estado == EstadoVoz::disponible;
-    const QString motivo = motivo_sin_voz(estado, m_idioma);
-    for (QWidget *control : {static_cast<QWidget *>(m_c.escuchar), static_cast<QWidget *>(m_c.repetir)}) {
-        control->setEnabled(habla);
-        control->setToolTip(motivo);
-        control->setAccessibleDescription(motivo);
+    if (!m_voz_consultada) {
+        m_voz_consultada = true;
+        connect(&voz(), &Voz::estado_conocido, this, &AnuncioNumero::voz_conocida);
+        connect(&voz(), &Voz::hablando, this, &AnuncioNumero::voz_hablando);
     }
-    if (!habla && m_c.escuchar->isChecked())
-        m_c.escuchar->setChecked(false);
-    return habla;
+    m_esperando_estado = true;
+    esperar_voz();
+    voz().consultar(m_idioma);
 }
 
 void AnuncioNumero::decir_numero()
 {
+    m_esperando_habla = true;
+    esperar_voz();
     voz().decir(m_palabras, m_idioma_palabras);
+}
+
+void AnuncioNumero::esperar_voz()
+{
+    if (!m_plazo->isActive())
+        m_plazo->start();
+}
+
+void AnuncioNumero::voz_conocida(numwords::Idioma, EstadoVoz estado)
+{
+    proteger(m_c.respuesta->window(), [&] {
+        m_esperando_estado = false;
+        if (estado != EstadoVoz::disponible)
+            m_esperando_habla = false;
+        if (!m_esperando_habla)
+            m_plazo->stop();
+        mostrar_estado_voz(estado);
+        if (estado == EstadoVoz::disponible && m_decir_al_saber && !m_palabras.isEmpty())
+            decir_numero();
+        m_decir_al_saber = false;
+    });
+}
+
+void AnuncioNumero::voz_hablando()
+{
+    proteger(m_c.respuesta->window(), [&] {
+        m_esperando_habla = false;
+        if (!m_esperando_estado)
+            m_plazo->stop();
+        if (m_estado_voz != EstadoVoz::disponible)
+            mostrar_estado_voz(EstadoVoz::disponible);
+    });
+}
+
+void AnuncioNumero::plazo_vencido()
+{
+    m_plazo->stop();
+    if (!m_esperando_estado && !m_esperando_habla)
+        return;
+    m_esperando_estado = m_esperando_habla = m_decir_al_saber = false;
+    mostrar_estado_voz(EstadoVoz::sin_respuesta);
+}
+
+// A voice that cannot speak leaves listening off and the words shown, so
+// practice goes on; "Escuchar" stays where the pupil is, says so in its
+// caption, and its description and tooltip say why. Ticked again, it asks the
+// voice again.
+void AnuncioNumero::mostrar_estado_voz(EstadoVoz estado)
+{
+    m_estado_voz = estado;
+    const bool habla = estado == EstadoVoz::disponible;
+    if (!habla) {
+        m_c.escuchar->setChecked(false);
+        m_c.ocultar->setChecked(false);
+    }
+    m_c.escuchar->setText(habla ? en(m_idioma, "Escuchar", "Listen")
+                                : en(m_idioma, "Escuchar (sin voz)", "Listen (no voice)"));
+    m_c.repetir->setEnabled(habla);
+    // The reason last: a screen reader on "Escuchar" says it after the box
+    // is cleared.
+    const QString motivo = motivo_sin_voz(estado, m_idioma);
+    for (QWidget *control : {static_cast<QWidget *>(m_c.escuchar), static_cast<QWidget *>(m_c.repetir)}) {
+        control->setToolTip(motivo);
+        if (control->accessibleDescription() != motivo)
+            control->setAccessibleDescription(motivo);
+    }
 }

@@ -1,27 +1,35 @@
 #pragma once
 
+#include "core/estado_voz.h"
 #include "numwords/numero_a_letras.h"
 
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Sesion;
+class Temporizador;
 struct RespuestaJuzgada;
 
 // How each number and each result reach the pupil where the answer is typed.
 // The answer box's accessible description carries the words shown, then the
 // result in words ("Correcto" / "Incorrecto"), each change sent as the event a
-// screen reader listens for, and after the box that teaches the right figures
-// the focus is back in the answer box. The listening mode says each number
-// with the system's voice, reading the words our engine wrote; "Repetir" and
-// F5 say it again, and "Ocultar texto" hides the words for dictation. The
-// voice is first asked for when the pupil turns listening on or asks for a
-// repetition, so starting the program never loads it; a voice that cannot
-// speak disables both controls and their tooltip says why.
+// screen reader speaks for the focused control (shell/eventos_accesibles), and
+// after the box that teaches the right figures the focus is back in the
+// answer box.
+// The listening mode says each number with the system's voice, reading the
+// words our engine wrote; "Repetir" and F5 say it again, and "Ocultar texto"
+// hides the words for dictation. The voice is first asked for when the pupil
+// turns listening on or asks for a repetition, so starting the program never
+// loads it. Nothing here waits for the voice: a voice that cannot speak, or
+// that has not begun to speak three seconds after it was asked, leaves
+// listening off, the words shown and "Repetir" disabled, and "Escuchar" says
+// why, to the eye and to a screen reader.
 class AnuncioNumero : public QObject
 {
     Q_OBJECT
@@ -36,12 +44,16 @@ public:
     };
 
     AnuncioNumero(Sesion &sesion, const Controles &controles, QObject *padre);
+    ~AnuncioNumero() override;
 
-    // The controls' captions, the description and the voice's state in the
-    // interface's language.
+    // The controls' captions, the answer box's name and the voice's state in
+    // the interface's language.
     void escribir_textos(numwords::Idioma idioma);
     // Says the number shown again (Repetir, F5), once the event loop runs.
     void repetir();
+
+    // How long the voice has to answer or to begin speaking.
+    static constexpr int plazo_voz_ms = 3000;
 
 private:
     enum class Aviso { nada, numero, acierto, error };
@@ -50,13 +62,28 @@ private:
     void juzgada(const RespuestaJuzgada &respuesta);
     void escuchar_cambiado(bool activo);
     void describir();
-    bool comprobar_voz();
+    void anunciar(const QString &texto);
+
+    void consultar_voz();
     void decir_numero();
+    void voz_conocida(numwords::Idioma idioma, EstadoVoz estado);
+    void voz_hablando();
+    void plazo_vencido();
+    void mostrar_estado_voz(EstadoVoz estado);
+    void esperar_voz();
 
     Controles m_c;
     Aviso m_aviso = Aviso::nada;
     QString m_palabras;
     numwords::Idioma m_idioma_palabras = numwords::Idioma::ES;
     numwords::Idioma m_idioma = numwords::Idioma::ES;
+
+    // What the voice was asked and has not answered yet, and what it said
+    // last; none of it until it is first asked.
     bool m_voz_consultada = false;
+    bool m_esperando_estado = false;
+    bool m_esperando_habla = false;
+    bool m_decir_al_saber = false;
+    EstadoVoz m_estado_voz = EstadoVoz::disponible;
+    std::unique_ptr<Temporizador> m_plazo;
 };

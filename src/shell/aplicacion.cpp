@@ -1,5 +1,6 @@
 #include "shell/aplicacion.h"
 
+#include "core/alto_contraste.h"
 #include "core/dialogos.h"
 #include "core/fuentes_diseno.h"
 #include "core/reloj.h"
@@ -86,6 +87,7 @@ void iniciar_aplicacion()
     } catch (const ErrorPerfil &) {
         // No data folder: nothing to tidy, and the profile's own load says why.
     }
+    preparar_alto_contraste();
     aplicar_estilo(estilo_visual);
     instalar_fuentes_alternativas();
     numwords::cargar_tablas();

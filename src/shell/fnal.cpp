@@ -7,6 +7,7 @@
 #include "game/tfjuego.h"
 #include "quiz/sesion.h"
 #include "shell/accesibilidad.h"
+#include "shell/colocacion_ventana.h"
 #include "shell/formulario_principal.h"
 #include "shell/anuncio_numero.h"
 #include "shell/aviso_direccion.h"
@@ -48,7 +49,7 @@ TFnal::TFnal(QWidget *parent)
     m_ui->setupUi(this);
     devolver_fuentes_de_diseno(this);
     setFixedSize(tamano_cliente);
-    move(posicion_diseno);
+    colocar();
 
     completar_formulario(*m_ui, this);
     m_perfil = new PerfilVentana(*m_ui, this);
@@ -139,6 +140,11 @@ QString TFnal::elemento_cifras(int indice) const
 {
     const QAbstractButton *boton = m_ui->grupoCifras->button(indice);
     return boton ? boton->text() : QString();
+}
+
+void TFnal::colocar()
+{
+    colocar_en_pantalla(this, posicion_diseno);
 }
 
 void TFnal::showEvent(QShowEvent *evento)

@@ -106,6 +106,9 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // At the designed place where the window fits the screen's available
+    // area, else moved into it.
+    void colocar();
     void conectar_controles();
     void cambiar_idioma(numwords::Idioma idioma);
 

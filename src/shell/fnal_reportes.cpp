@@ -51,5 +51,6 @@ void TFnal::btAjustesClick()
         // The profile fields keep what the pupil typed; only the link label
         // shows a setting alone.
         m_ui->JvHTLabel1->setText(rotulo_resultados(dialogo.ajustes().servidor_resultados));
+        m_ui->cbAltoContraste->setChecked(dialogo.ajustes().alto_contraste);
     });
 }

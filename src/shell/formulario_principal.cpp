@@ -3,6 +3,7 @@
 #include "core/ajustes.h"
 #include "report/enlaces.h"
 #include "shell/accesibilidad.h"
+#include "shell/eventos_accesibles.h"
 #include "ui_fnal.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,11 @@ void completar_formulario(Ui::TFnal &ui, QWidget *ventana)
     for (QAbstractButton *boton : elementos)
         ui.grupoCifras->setId(boton, boton->objectName().mid(qstrlen("rbCifras")).toInt());
     recorrer_como_grupo_de_radio(ui.grupoCifras);
+    enlazar_casilla_alto_contraste(ui.cbAltoContraste);
+    // The counters say the figures; their bars would be read as bare
+    // percentages at every answer.
+    callar_cambios_de_valor(ui.pba);
+    callar_cambios_de_valor(ui.pbe);
     // Tab leaves the comment, which is uploaded as typed: no tab in it.
     ui.edComentario->setTabChangesFocus(true);
 

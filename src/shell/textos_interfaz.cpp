@@ -35,6 +35,7 @@ QList<TextoInterfaz> rotulos_en_orden(numwords::Idioma idioma)
         {"tsHistoria", t("Historia"), t("History")},
         {"tsInfo", t("Información"), t("Information")},
         {"tsConfig", t("Configurar"), t("Configuration")},
+        {"cbAltoContraste", t("Alto contraste"), t("High contrast")},
         {"RgCifras", t("Orden de magnitud"), t("Order of magnitude")},
         {"linstituto", t("Instituto:"), t("Institute:")},
         {"lcurso", t("Curso:"), t("Course:")},

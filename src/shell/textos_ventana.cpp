@@ -43,12 +43,28 @@ TextosVentana::TextosVentana(Ui::TFnal &ui, QWidget *ventana)
     m_ui.lversion->setText(texto_version(numwords::Idioma::ES));
     escribir_textos_accesibles(numwords::Idioma::ES);
     ajustar_etiquetas(m_ui.PC1->currentWidget());
+    // A new application style sheet (the high-contrast layer going on or
+    // off) polishes every caption again with its design font: they are fitted
+    // again once it is done.
+    m_ventana->installEventFilter(this);
     connect(m_ui.PC1, &QTabWidget::currentChanged, this, [this](int pestana) {
         proteger(m_ventana, [&] {
             if (QWidget *pagina = m_ui.PC1->widget(pestana))
                 ajustar_etiquetas(pagina);
         });
     });
+}
+
+bool TextosVentana::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_ventana && evento->type() == QEvent::StyleChange && !m_reajuste_pendiente) {
+        m_reajuste_pendiente = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_reajuste_pendiente = false;
+            proteger(m_ventana, [&] { ajustar_etiquetas(m_ventana); });
+        }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(objeto, evento);
 }
 
 void TextosVentana::escribir_rotulos(numwords::Idioma idioma)

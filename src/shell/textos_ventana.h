@@ -32,10 +32,14 @@ public:
     // window's captions are fitted.
     void terminar_cambio(numwords::Idioma idioma);
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void escribir_textos_accesibles(numwords::Idioma idioma);
     void ajustar_etiquetas(QWidget *zona);
 
     Ui::TFnal &m_ui;
     QWidget *m_ventana;
+    bool m_reajuste_pendiente = false;
 };

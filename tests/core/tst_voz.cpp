@@ -1,19 +1,113 @@
 #include "core/voz.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLibrary>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(EstadoVoz)
 
+namespace {
+
+// A speech-dispatcher of our own on a private socket, its sound going to
+// ALSA's null device as on a machine without a sound card; stopped with the
+// test.
+class ServicioVoz
+{
+public:
+    ~ServicioVoz()
+    {
+        if (m_proceso.state() != QProcess::NotRunning) {
+            m_proceso.terminate();
+            if (!m_proceso.waitForFinished(5000))
+                m_proceso.kill();
+            m_proceso.waitForFinished(5000);
+        }
+    }
+
+    // The address for SPEECHD_ADDRESS once the service listens; empty (and
+    // the reason in `fallo`) when it could not start.
+    QString iniciar()
+    {
+        const QString programa = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+        if (programa.isEmpty()) {
+            m_fallo = QStringLiteral("speech-dispatcher is not installed");
+            return QString();
+        }
+        const QString conf = m_carpeta.filePath(QStringLiteral("conf"));
+        QDir().mkpath(m_carpeta.filePath(QStringLiteral("log")));
+        if (!copiar(QStringLiteral("/etc/speech-dispatcher"), conf)) {
+            m_fallo = QStringLiteral("cannot copy /etc/speech-dispatcher");
+            return QString();
+        }
+        QFile ajustes(conf + QStringLiteral("/speechd.conf"));
+        if (!ajustes.open(QIODevice::ReadOnly)) {
+            m_fallo = ajustes.errorString();
+            return QString();
+        }
+        const QByteArray texto = ajustes.readAll()
+                                 + "\nAudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n";
+        ajustes.close();
+        if (!ajustes.open(QIODevice::WriteOnly | QIODevice::Truncate) || ajustes.write(texto) != texto.size()) {
+            m_fallo = ajustes.errorString();
+            return QString();
+        }
+        ajustes.close();
+        const QString enchufe = m_carpeta.filePath(QStringLiteral("speechd.sock"));
+        m_proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proceso.start(programa, {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"),
+                                   QStringLiteral("-c"), QStringLiteral("unix_socket"), QStringLiteral("-S"),
+                                   enchufe, QStringLiteral("-C"), conf, QStringLiteral("-L"),
+                                   m_carpeta.filePath(QStringLiteral("log")), QStringLiteral("-P"),
+                                   m_carpeta.filePath(QStringLiteral("pid"))});
+        for (int i = 0; i < 100 && !QFile::exists(enchufe); ++i)
+            QTest::qWait(100);
+        if (!QFile::exists(enchufe)) {
+            m_fallo = QStringLiteral("speech-dispatcher did not open its socket");
+            return QString();
+        }
+        return QStringLiteral("unix_socket:") + enchufe;
+    }
+
+    QString fallo() const { return m_fallo; }
+
+private:
+    static bool copiar(const QString &desde, const QString &hasta)
+    {
+        if (!QDir().mkpath(hasta))
+            return false;
+        const QDir origen(desde);
+        for (const QFileInfo &f : origen.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            const QString destino = hasta + u'/' + f.fileName();
+            const bool copiado = f.isDir() ? copiar(f.absoluteFilePath(), destino)
+                                           : QFile::copy(f.absoluteFilePath(), destino);
+            if (!copiado)
+                return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir m_carpeta;
+    QProcess m_proceso;
+    QString m_fallo;
+};
+
+} // namespace
+
 // The voice seam: the speech module ships with its entry point, a test's
-// recorder stands in for the system's voice, and a voice that cannot speak
-// says why in the interface's language.
+// recorder stands in for the system's voice, a voice that cannot speak says
+// why in the interface's language, and the system's voice, on a real speech
+// service, answers through signals and says when it began to speak.
 class TstVoz : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Only looked up, never called: calling it would start a speech service.
     void el_modulo_tiene_su_entrada()
     {
         QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_VOZ));
@@ -24,6 +118,7 @@ private slots:
     {
         VozGrabadora grabadora;
         fijar_voz(&grabadora);
+        QSignalSpy hablando(&grabadora, &Voz::hablando);
         voz().decir(QStringLiteral("cuarenta y cinco"), numwords::Idioma::ES);
         voz().decir(QStringLiteral("forty-five"), numwords::Idioma::EN);
         fijar_voz(nullptr);
@@ -31,17 +126,32 @@ private slots:
         QCOMPARE(grabadora.dichos(),
                  QList<VozGrabadora::Dicho>({{QStringLiteral("cuarenta y cinco"), numwords::Idioma::ES},
                                              {QStringLiteral("forty-five"), numwords::Idioma::EN}}));
+        QCOMPARE(hablando.size(), 2);
     }
 
-    void sin_voz_no_se_dice_nada()
+    void la_grabadora_sin_voz_data()
     {
-        VozGrabadora muda(EstadoVoz::motor_con_error);
-        fijar_voz(&muda);
-        voz().decir(QStringLiteral("cuarenta y cinco"), numwords::Idioma::ES);
-        const bool disponible = voz().disponible(numwords::Idioma::ES);
-        fijar_voz(nullptr);
-        QCOMPARE(QString::number(disponible) + QString::number(muda.dichos().size()),
-                 QStringLiteral("00"));
+        QTest::addColumn<EstadoVoz>("estado");
+        QTest::addColumn<int>("respuestas");
+        QTest::addRow("an engine in error answers that it cannot speak") << EstadoVoz::motor_con_error << 2;
+        QTest::addRow("a service that hangs never answers") << EstadoVoz::sin_respuesta << 0;
+    }
+
+    // Asked and told to speak, a recorder without a voice says nothing, and
+    // answers with its state or not at all.
+    void la_grabadora_sin_voz()
+    {
+        QFETCH(EstadoVoz, estado);
+        QFETCH(int, respuestas);
+        VozGrabadora muda(estado);
+        QSignalSpy conocido(&muda, &Voz::estado_conocido);
+        QSignalSpy hablando(&muda, &Voz::hablando);
+        muda.consultar(numwords::Idioma::ES);
+        muda.decir(QStringLiteral("cuarenta y cinco"), numwords::Idioma::ES);
+        QCOMPARE(QList<qsizetype>({muda.dichos().size(), conocido.size(), hablando.size()}),
+                 QList<qsizetype>({0, respuestas, 0}));
+        for (const QList<QVariant> &respuesta : std::as_const(conocido))
+            QCOMPARE(respuesta.at(1).value<EstadoVoz>(), estado);
     }
 
     void motivo_data()
@@ -63,6 +173,12 @@ private slots:
             << EstadoVoz::sin_voz_en_idioma
             << QStringLiteral("El motor de voz no tiene una voz en español.")
             << QStringLiteral("The speech engine has no English voice.");
+        QTest::addRow("no answer in time")
+            << EstadoVoz::sin_respuesta
+            << QStringLiteral("Ninguna voz funciona: el servicio de voz no contesta. "
+                              "La práctica sigue con el texto a la vista.")
+            << QStringLiteral("No voice is working: the speech service does not answer. "
+                              "Practice goes on with the words shown.");
     }
     void motivo()
     {
@@ -72,6 +188,29 @@ private slots:
         QCOMPARE(QStringList({motivo_sin_voz(estado, numwords::Idioma::ES),
                               motivo_sin_voz(estado, numwords::Idioma::EN)}),
                  QStringList({es, en}));
+    }
+
+    // The system's voice on a real speech service: each request returns at
+    // once, the state comes back as a signal, and saying words is followed
+    // by the engine's report that it began to speak.
+    void la_voz_del_sistema_contesta_y_habla()
+    {
+        ServicioVoz servicio;
+        const QString direccion = servicio.iniciar();
+        if (direccion.isEmpty())
+            QSKIP(qPrintable(servicio.fallo()));
+        qputenv("SPEECHD_ADDRESS", direccion.toUtf8());
+        Voz &sistema = voz();
+        QSignalSpy conocido(&sistema, &Voz::estado_conocido);
+        QSignalSpy hablando(&sistema, &Voz::hablando);
+        sistema.consultar(numwords::Idioma::ES);
+        QVERIFY(conocido.wait(20000));
+        QCOMPARE(conocido.first().at(1).value<EstadoVoz>(), EstadoVoz::disponible);
+        sistema.decir(QStringLiteral("cuarenta y cinco"), numwords::Idioma::ES);
+        QVERIFY(hablando.wait(20000));
+        sistema.decir(QStringLiteral("forty-five"), numwords::Idioma::EN);
+        QVERIFY(hablando.size() > 1 || hablando.wait(20000));
+        QCOMPARE(conocido.size(), 1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "report/dialogo_ajustes.h"
 #include "report/enlaces.h"
 #include "shell/aplicacion.h"
+#include "shell/colocacion_ventana.h"
 #include "shell/fnal.h"
 #include "ventanas_prueba.h"
 
@@ -14,10 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +73,16 @@ private slots:
     void alto_contraste_misma_disposicion();
     void alto_contraste_desde_ajustes_data();
     void alto_contraste_desde_ajustes();
+    void alto_contraste_en_configurar_data();
+    void alto_contraste_en_configurar();
+    void indicadores_en_alto_contraste_data();
+    void indicadores_en_alto_contraste();
+    void enter_pulsa_el_boton_enfocado_data();
+    void enter_pulsa_el_boton_enfocado();
+    void colocacion_data();
+    void colocacion();
+    void todo_a_la_vista_en_1024x768_data();
+    void todo_a_la_vista_en_1024x768();
     void con_respuestas_guardadas_data();
     void con_respuestas_guardadas();
     void explicacion_larga_cabe_data();
@@ -605,7 +618,12 @@ void TstAccesibilidad::tab_sale_del_comentario()
 
 void TstAccesibilidad::ningun_rotulo_recortado_data()
 {
-    filas_por_idioma();
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<bool>("contraste");
+    QTest::addRow("Spanish") << false << false;
+    QTest::addRow("English") << true << false;
+    QTest::addRow("Spanish, high contrast switched on") << false << true;
+    QTest::addRow("English, high contrast switched on") << true << true;
 }
 
 // Every caption, on every tab, needs no more room than it has: its own size,
@@ -613,8 +631,14 @@ void TstAccesibilidad::ningun_rotulo_recortado_data()
 void TstAccesibilidad::ningun_rotulo_recortado()
 {
     QFETCH(bool, ingles);
+    QFETCH(bool, contraste);
     mostrar();
     en_idioma(ingles);
+    if (contraste) {
+        for (int pestana = 0; pestana < pestanas()->count(); ++pestana)
+            en_pestana(pestana);
+        aplicar_alto_contraste(true);
+    }
     QStringList recortados;
     for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
         en_pestana(pestana);
@@ -761,9 +785,277 @@ void TstAccesibilidad::alto_contraste_desde_ajustes()
     QVERIFY(alto_contraste_activo());
 }
 
-void TstAccesibilidad::con_respuestas_guardadas_data()
+void TstAccesibilidad::alto_contraste_en_configurar_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("rotulo");
+    QTest::addRow("Spanish") << false << QStringLiteral("Alto contraste");
+    QTest::addRow("English") << true << QStringLiteral("High contrast");
+}
+
+// "Alto contraste" on "Configurar": named in the interface's language, off by
+// default; ticked, the look goes on at once and the setting is kept (the
+// settings dialog shows it ticked); the dialog's own copy, saved, moves the
+// box with it.
+void TstAccesibilidad::alto_contraste_en_configurar()
+{
+    QFETCH(bool, ingles);
+    QFETCH(QString, rotulo);
+    mostrar();
+    en_idioma(ingles);
+    pestanas()->setCurrentWidget(control(QStringLiteral("tsConfig")));
+    auto *casilla = control<QCheckBox>(QStringLiteral("cbAltoContraste"));
+    QVERIFY(casilla->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(casilla)->text(QAccessible::Name), rotulo);
+    QCOMPARE(casilla->text(), rotulo);
+    QVERIFY(!casilla->isChecked());
+    QTest::mouseClick(casilla, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(QList<bool>({alto_contraste_activo(), Ajustes::cargar().alto_contraste}), QList<bool>({true, true}));
+    {
+        DialogoAjustes dialogo(Fnal);
+        auto *copia = dialogo.findChild<QCheckBox *>(QStringLiteral("cbAltoContraste"));
+        QVERIFY(copia->isChecked());
+        copia->setChecked(false);
+        QMetaObject::invokeMethod(&dialogo, &DialogoAjustes::accept, Qt::QueuedConnection);
+        QCOMPARE(dialogo.exec(), int(QDialog::Accepted));
+    }
+    // As "Ajustes…" does after its dialog.
+    casilla->setChecked(Ajustes::cargar().alto_contraste);
+    QCoreApplication::processEvents();
+    QCOMPARE(QList<bool>({casilla->isChecked(), alto_contraste_activo(), Ajustes::cargar().alto_contraste}),
+             QList<bool>({false, false, false}));
+    terminar_aplicacion();
+    Ajustes a;
+    a.alto_contraste = true;
+    a.guardar();
+    iniciar_aplicacion();
+    QVERIFY(control<QCheckBox>(QStringLiteral("cbAltoContraste"))->isChecked());
+}
+
+void TstAccesibilidad::indicadores_en_alto_contraste_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("estado");
+    QTest::addRow("check box") << QStringLiteral("cbExplicarErrores") << QStringLiteral("off");
+    QTest::addRow("check box ticked") << QStringLiteral("cbExplicarErrores") << QStringLiteral("on");
+    QTest::addRow("check box disabled") << QStringLiteral("cbExplicarErrores") << QStringLiteral("disabled");
+    QTest::addRow("radio circle") << QStringLiteral("rbCifras3") << QStringLiteral("off");
+    QTest::addRow("radio circle checked") << QStringLiteral("rbCifras3") << QStringLiteral("on");
+    QTest::addRow("focus frame of a check box") << QStringLiteral("cbAltoContraste") << QStringLiteral("focus");
+    QTest::addRow("focus frame of a radio button") << QStringLiteral("rbCifras8") << QStringLiteral("focus");
+    QTest::addRow("focus frame of a button") << QStringLiteral("btAjustes") << QStringLiteral("focus");
+    QTest::addRow("focus frame of an edit") << QStringLiteral("edCurso") << QStringLiteral("focus");
+    QTest::addRow("disabled button") << QStringLiteral("btEnviarPendientes") << QStringLiteral("disabled");
+}
+
+// With high contrast on, what shows a control's state stands at least 3:1
+// against what surrounds it, as rendered on "Configurar": the edge of a
+// check box or radio circle against the window, the tick and the dot against
+// the inside of the box, the keyboard's focus frame against the window (the
+// pixels that change when the focus arrives), and a disabled button, whose
+// face differs from an enabled one's by 3:1 and whose edge stands 3:1 on
+// the window.
+void TstAccesibilidad::indicadores_en_alto_contraste()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, estado);
+    aplicar_alto_contraste(true);
+    mostrar();
+    pestanas()->setCurrentWidget(control(QStringLiteral("tsConfig")));
+    QWidget *w = control(nombre);
+    const auto imagen = [&](const QRect &zona) {
+        QCoreApplication::processEvents();
+        const QImage i = Fnal->grab(QRect(w->mapTo(Fnal, zona.topLeft()), zona.size())).toImage();
+        return i.convertToFormat(QImage::Format_RGB32);
+    };
+    // The commonest colour of the image, and the largest contrast of any of
+    // its pixels against a colour.
+    const auto comun = [](const QImage &i) {
+        QHash<QRgb, int> cuenta;
+        QRgb mas = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (++cuenta[i.pixel(x, y)] > cuenta.value(mas))
+                    mas = i.pixel(x, y);
+        return mas;
+    };
+    const auto mayor = [](const QImage &i, QRgb contra) {
+        double m = 1;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                m = std::max(m, contraste(i.pixel(x, y), contra));
+        return m;
+    };
+    const QRgb ventana = comun(Fnal->grab(QRect(w->mapTo(Fnal, QPoint(0, 0)) - QPoint(4, 4), QSize(4, 4))).toImage()
+                                   .convertToFormat(QImage::Format_RGB32));
+    QStringList debiles;
+    const auto medir = [&](const char *que, double razon) {
+        if (razon < 3)
+            debiles << QStringLiteral("%1 %2:1").arg(QLatin1String(que)).arg(razon, 0, 'f', 2);
+    };
+    if (estado == QLatin1String("focus")) {
+        // The focus arrives with Tab from the control before it.
+        QWidget *antes = w;
+        do
+            antes = antes->previousInFocusChain();
+        while (!(antes->focusPolicy() & Qt::TabFocus) || !antes->isVisible() || !antes->isEnabled());
+        const QRect todo = w->rect().adjusted(-3, -3, 3, 3);
+        antes->setFocus(Qt::OtherFocusReason);
+        const QImage sin = imagen(todo);
+        QTest::keyClick(antes, Qt::Key_Tab);
+        QVERIFY(w->hasFocus());
+        const QImage con = imagen(todo);
+        double razon = 1;
+        int cambiados = 0;
+        for (int y = 0; y < con.height(); ++y)
+            for (int x = 0; x < con.width(); ++x)
+                if (con.pixel(x, y) != sin.pixel(x, y)) {
+                    ++cambiados;
+                    razon = std::max({razon, contraste(con.pixel(x, y), ventana),
+                                      contraste(con.pixel(x, y), sin.pixel(x, y))});
+                }
+        QVERIFY2(cambiados > 0, "the focus does not show");
+        medir("focus frame", razon);
+    } else if (auto *boton = qobject_cast<QPushButton *>(w)) {
+        QVERIFY(!boton->isEnabled());
+        const QImage apagado = imagen(boton->rect());
+        boton->setEnabled(true);
+        const QImage encendido = imagen(boton->rect());
+        boton->setEnabled(false);
+        medir("disabled face against an enabled one", contraste(comun(apagado), comun(encendido)));
+        medir("disabled edge against the window", mayor(apagado.copy(0, 0, apagado.width(), 1), ventana));
+    } else {
+        auto *casilla = qobject_cast<QAbstractButton *>(w);
+        QStyleOptionButton opcion;
+        opcion.initFrom(casilla);
+        const QRect caja = casilla->style()->subElementRect(qobject_cast<QRadioButton *>(casilla)
+                                                                ? QStyle::SE_RadioButtonIndicator
+                                                                : QStyle::SE_CheckBoxIndicator,
+                                                            &opcion, casilla);
+        const QRect centro = caja.adjusted(caja.width() / 4, caja.height() / 4, -caja.width() / 4,
+                                           -caja.height() / 4);
+        casilla->setEnabled(estado != QLatin1String("disabled"));
+        casilla->setChecked(false);
+        const QRgb dentro = comun(imagen(centro));
+        casilla->setChecked(estado == QLatin1String("on"));
+        medir("edge against the window", mayor(imagen(caja), ventana));
+        if (estado == QLatin1String("on"))
+            medir("mark against the inside", mayor(imagen(centro), dentro));
+        casilla->setEnabled(true);
+    }
+    QCOMPARE(debiles.join(u'\n'), QString());
+}
+
+void TstAccesibilidad::enter_pulsa_el_boton_enfocado_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("esperado");
+    QTest::addRow("Enter on English") << QStringLiteral("Button4") << int(Qt::Key_Return) << QStringLiteral("Practice");
+    QTest::addRow("keypad Enter on English") << QStringLiteral("Button4") << int(Qt::Key_Enter)
+                                             << QStringLiteral("Practice");
+    QTest::addRow("Space on English, as before") << QStringLiteral("Button4") << int(Qt::Key_Space)
+                                                 << QStringLiteral("Practice");
+    QTest::addRow("Enter on Practicar starts a session") << QStringLiteral("btPracticar") << int(Qt::Key_Return)
+                                                         << QStringLiteral("Practicar, session");
+    QTest::addRow("a held Enter presses once") << QStringLiteral("btPracticar") << -int(Qt::Key_Return)
+                                               << QStringLiteral("Practicar, session");
+}
+
+// Enter (or the keypad's Enter) on a push button that has the focus presses
+// it as Space does: once, on the key's release, even while it is held.
+void TstAccesibilidad::enter_pulsa_el_boton_enfocado()
+{
+    QFETCH(QString, boton);
+    QFETCH(int, tecla);
+    QFETCH(QString, esperado);
+    mostrar();
+    auto *b = control<QPushButton>(boton);
+    int pulsado = 0;
+    connect(b, &QPushButton::clicked, b, [&pulsado] { ++pulsado; });
+    b->setFocus(Qt::TabFocusReason);
+    const Qt::Key k = Qt::Key(std::abs(tecla));
+    const Qt::KeyboardModifiers mod = k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyPress(b, k, mod);
+    // Held down, the key repeats: a release and a press, both marked so.
+    for (int i = 0; tecla < 0 && i < 2; ++i) {
+        for (QEvent::Type tipo : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeticion(tipo, k, mod, QString(), true);
+            QCoreApplication::sendEvent(b, &repeticion);
+        }
+    }
+    const int antes_de_soltar = pulsado;
+    QTest::keyRelease(b, k, mod);
+    const QString visto = control<QPushButton>(QStringLiteral("btPracticar"))->text()
+                          + (Fnal->sesion().sesion_iniciada() ? QStringLiteral(", session") : QString());
+    QCOMPARE(QStringList({QString::number(antes_de_soltar), QString::number(pulsado), visto}),
+             QStringList({"0", "1", esperado}));
+}
+
+void TstAccesibilidad::colocacion_data()
+{
+    QTest::addColumn<QRect>("disponible");
+    QTest::addColumn<QPoint>("esquina");
+    // The window's frame: its client area and a usual title bar and border.
+    QTest::addRow("a large screen keeps the designed place") << QRect(0, 0, 1920, 1080) << QPoint(299, 101);
+    QTest::addRow("1280x800 keeps it") << QRect(0, 0, 1280, 800) << QPoint(299, 101);
+    QTest::addRow("1024x768 moves it left") << QRect(0, 0, 1024, 768) << QPoint(176, 101);
+    QTest::addRow("1024x768 below a top panel of 32") << QRect(0, 32, 1024, 736) << QPoint(176, 101);
+    QTest::addRow("1024x768 over a bottom panel of 100") << QRect(0, 0, 1024, 668) << QPoint(176, 22);
+    QTest::addRow("a 1366x768 laptop keeps it") << QRect(0, 0, 1366, 768) << QPoint(299, 101);
+    QTest::addRow("800x600 keeps the title bar on the screen") << QRect(0, 0, 800, 600) << QPoint(0, 0);
+}
+
+// Where the window opens: its frame is 848x646 (832x598 and the frame's
+// room); it keeps its designed place where that fits the available area,
+// moves the least that brings it inside, and on a smaller area keeps its
+// title bar on the screen.
+void TstAccesibilidad::colocacion()
+{
+    QFETCH(QRect, disponible);
+    QFETCH(QPoint, esquina);
+    QCOMPARE(lugar_en_pantalla(QPoint(299, 101), QSize(848, 646), disponible), esquina);
+}
+
+void TstAccesibilidad::todo_a_la_vista_en_1024x768_data()
 {
     filas_por_idioma();
+}
+
+// On a 1024x768 screen every control of every tab is on the screen, with the
+// window framed as a window manager frames it.
+void TstAccesibilidad::todo_a_la_vista_en_1024x768()
+{
+    QFETCH(bool, ingles);
+    const QRect pantalla(0, 0, 1024, 768);
+    const QMargins marco = margenes_marco(Fnal);
+    const QPoint esquina = lugar_en_pantalla(QPoint(299, 101), Fnal->size().grownBy(marco), pantalla);
+    Fnal->move(esquina);
+    mostrar();
+    en_idioma(ingles);
+    // The client area sits inside the frame.
+    const QPoint origen = esquina + QPoint(marco.left(), marco.top()) - Fnal->mapToGlobal(QPoint(0, 0));
+    QStringList fuera;
+    for (int pestana = 0; pestana < pestanas()->count(); ++pestana) {
+        en_pestana(pestana);
+        for (QWidget *w : visibles()) {
+            const QRect g(w->mapToGlobal(QPoint(0, 0)) + origen, w->size());
+            if (!pantalla.contains(g))
+                fuera << QStringLiteral("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(g.x()).arg(g.y())
+                             .arg(g.width()).arg(g.height());
+        }
+    }
+    QVERIFY(!pantalla.contains(QRect(QPoint(299, 101), Fnal->size())));
+    QCOMPARE(fuera.join(u'\n'), QString());
+}
+
+void TstAccesibilidad::con_respuestas_guardadas_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<bool>("contraste");
+    QTest::addRow("Spanish") << false << false;
+    QTest::addRow("English") << true << false;
 }
 
 // With answers in the history the "Progreso" tab shows its chart, table and

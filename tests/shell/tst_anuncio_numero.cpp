@@ -6,8 +6,12 @@
 #include "game/tfjuego.h"
 #include "numwords/numero_a_letras.h"
 #include "quiz/sesion.h"
+#include "shell/anuncio_numero.h"
+#include "shell/eventos_accesibles.h"
 #include "shell/fnal.h"
 #include "../quiz/palabras_prueba.h"
+#include "../report/vigia_bucle.h"
+#include "bus_accesibilidad.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,17 +19,23 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <private/qguiapplication_p.h>
 
+#include <algorithm>
 #include <memory>
 
 using numwords::Idioma;
@@ -51,11 +61,16 @@ private slots:
     void escuchar_dice_cada_numero();
     void sin_voz_utilizable_data();
     void sin_voz_utilizable();
+    void voz_que_no_contesta_data();
+    void voz_que_no_contesta();
     void ocultar_texto_data();
     void ocultar_texto();
     void la_voz_no_se_carga_al_arrancar();
     void tiempo_para_responder_data();
     void tiempo_para_responder();
+    // Last: the speech module's engine stays bound to the service it met
+    // first.
+    void servicio_de_voz_colgado();
 
 private:
     template <typename T = QWidget>
@@ -73,6 +88,11 @@ private:
         QTest::keyClicks(eProd(), respuesta);
         QTest::keyClick(eProd(), Qt::Key_Return);
     }
+    // What a screen reader heard from the answer box, one line each: the
+    // text and where the focus was; every event is checked to be the AT-SPI
+    // description change of the answer box carrying its text.
+    QString oido(qsizetype cuantos);
+    QStringList estado_escuchar() const;
 
     std::unique_ptr<TiempoManual> m_tiempo;
     std::unique_ptr<TFjuego> m_juego;
@@ -80,31 +100,31 @@ private:
     QList<int> m_numeros;
     QStringList m_mensajes;
     bool m_foco_fuera = false;
+    BusAccesibilidad m_bus;
 };
 
 namespace {
 
-// What reached a screen reader: each description change of the answer box,
-// with the control that had the focus when it came.
-QStringList *avisos = nullptr;
-
-void recoger_avisos(QAccessibleEvent *evento)
+// Where the focus is, as a screen reader would place it: while no window is
+// active (a box has just closed and the main window is being activated
+// again) it is where the window will put it.
+QString donde_esta_el_foco(QWidget *ventana)
 {
-    if (!avisos || evento->type() != QAccessible::DescriptionChanged)
-        return;
-    QObject *objeto = evento->object();
-    if (!objeto || objeto->objectName() != QLatin1String("eProd"))
-        return;
-    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(objeto);
-    // While no window is active (a box has just closed and the main window
-    // is being activated again) the focus is the one the window will give.
     const QWidget *foco = QApplication::focusWidget();
-    QString donde = foco ? foco->objectName() : QStringLiteral("nowhere");
-    if (!foco && QApplication::activeWindow() == nullptr) {
-        const QWidget *pendiente = static_cast<QWidget *>(objeto)->window()->focusWidget();
-        donde = QStringLiteral("activating:") + (pendiente ? pendiente->objectName() : QStringLiteral("nothing"));
-    }
-    *avisos << ai->text(QAccessible::Description) + QStringLiteral(" @") + donde;
+    if (!foco && QApplication::activeWindow() == nullptr)
+        foco = ventana->focusWidget();
+    return foco ? foco->objectName() : QStringLiteral("nowhere");
+}
+
+// What reached the platform's accessibility beyond the bus: the value changes
+// of the progress bars, which Orca would read as bare percentages.
+QStringList *valores_de_barras = nullptr;
+
+void recoger_eventos(QAccessibleEvent *evento)
+{
+    if (valores_de_barras && evento->type() == QAccessible::ValueChanged
+        && qobject_cast<QProgressBar *>(evento->object()))
+        *valores_de_barras << evento->object()->objectName();
 }
 
 bool modulo_de_voz_cargado()
@@ -124,7 +144,11 @@ void TstAnuncioNumero::initTestCase()
     QPlatformAccessibility *plataforma = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(plataforma);
     plataforma->setActive(true);
-    QAccessible::installUpdateHandler(recoger_avisos);
+    // Installed before the window's filter, which hands on to it what it
+    // lets through.
+    QAccessible::installUpdateHandler(recoger_eventos);
+    const QString fallo = m_bus.iniciar();
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     // The teaching box is a real modal box, closed as soon as it has opened.
     fijar_mostrador_mensaje([this](QWidget *padre, const QString &texto) {
         m_mensajes << texto;
@@ -154,11 +178,47 @@ void TstAnuncioNumero::init()
     m_juego = std::make_unique<TFjuego>();
     m_fnal->fijar_juego(m_juego.get());
     m_fnal->fijar_sorteo([this](int hasta) { return m_numeros.isEmpty() ? (hasta == 9 ? 1 : 0) : m_numeros.takeFirst(); });
+    m_bus.al_oir = [this] { return donde_esta_el_foco(m_fnal.get()); };
+    m_bus.aceptar = [](const QString &ruta) {
+        return QAccessible::accessibleInterface(ruta.section(u'/', -1).toUInt()) != nullptr;
+    };
+}
+
+QString TstAnuncioNumero::oido(qsizetype cuantos)
+{
+    if (!m_bus.esperar(cuantos))
+        return QStringLiteral("only %1 of %2 events heard").arg(m_bus.m_oidos.size()).arg(cuantos);
+    const QString ruta = ruta_accesible(eProd());
+    QStringList lineas;
+    for (const BusAccesibilidad::Evento &e : std::as_const(m_bus.m_oidos)) {
+        if (e.ruta != ruta || e.propiedad != QLatin1String("accessible-description")
+            || e.firma != QLatin1String("siiv(so)"))
+            lineas << QStringLiteral("unexpected %1 %2 %3").arg(e.ruta, e.propiedad, e.firma);
+        else
+            lineas << e.texto + QStringLiteral(" @") + e.contexto;
+    }
+    return lineas.join(u'\n');
+}
+
+QStringList TstAnuncioNumero::estado_escuchar() const
+{
+    auto *escuchar = control<QCheckBox>("cbEscuchar");
+    auto *repetir = control<QPushButton>("btRepetir");
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(escuchar);
+    return {escuchar->text(),
+            QString::number(escuchar->isChecked()) + QString::number(escuchar->isEnabled())
+                + QString::number(repetir->isEnabled()) + QString::number(control<QCheckBox>("cbOcultarTexto")->isChecked())
+                + QString::number(control<QLabel>("lf1")->isVisible()),
+            escuchar->toolTip(), ai->text(QAccessible::Name), ai->text(QAccessible::Description),
+            repetir->toolTip()};
 }
 
 void TstAnuncioNumero::cleanup()
 {
-    avisos = nullptr;
+    valores_de_barras = nullptr;
+    m_bus.m_oidos.clear();
+    m_bus.al_oir = {};
+    m_bus.aceptar = {};
     fijar_voz(nullptr);
     m_fnal.reset();
     m_juego.reset();
@@ -185,10 +245,12 @@ void TstAnuncioNumero::ronda_con_el_foco_en_la_respuesta_data()
     QTest::addRow("English") << true << QStringLiteral("Right") << QStringLiteral("Wrong");
 }
 
-// A whole practice round, the pupil never leaving the answer box: each number
-// drawn reaches it as its words, each result as a word, the teaching box of a
-// wrong answer gives the focus back, and two numbers with the same words are
-// both announced. The visible texts stay as designed.
+// A whole practice round, the pupil never leaving the answer box, heard on
+// the accessibility bus as a screen reader hears it: each number drawn
+// reaches the answer box as its words, each result as a word, the teaching
+// box of a wrong answer gives the focus back, and two numbers with the same
+// words are both announced; no bar announces its value. The visible texts
+// stay as designed.
 void TstAnuncioNumero::ronda_con_el_foco_en_la_respuesta()
 {
     QFETCH(bool, ingles);
@@ -196,38 +258,54 @@ void TstAnuncioNumero::ronda_con_el_foco_en_la_respuesta()
     QFETCH(QString, incorrecto);
     const Idioma idioma = ingles ? Idioma::EN : Idioma::ES;
     mostrar(ingles);
-    QStringList recibidos;
-    avisos = &recibidos;
+    QStringList barras;
+    valores_de_barras = &barras;
     m_numeros = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 5, 6, 7, 8, 0, 9, 0, 0, 1};
+    // Each step is heard before the next, so the focus heard with it is the
+    // one at its moment.
+    qsizetype pasos = 0;
+    const auto paso = [&](const std::function<void()> &accion) {
+        accion();
+        QVERIFY(m_bus.esperar(++pasos));
+    };
     // Practice pressed twice draws the same words twice in a row.
-    QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
+    paso([&] { QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton); });
+    paso([&] { QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton); });
     QCOMPARE(QApplication::focusWidget(), eProd());
-    responder(QStringLiteral("1234"));   // right
-    m_tiempo->avanzar(1000);
-    responder(QStringLiteral("5687"));   // wrong: the teaching box opens and closes
-    const bool foco_fuera = m_foco_fuera;
-    QCoreApplication::processEvents();
-    const bool foco_devuelto = eProd()->hasFocus();
-    m_tiempo->avanzar(1000);
-    m_tiempo->avanzar(m_fnal->sesion().TRespuesta().remainingTime()); // late
-    m_tiempo->avanzar(1000);
+    paso([&] { responder(QStringLiteral("1234")); }); // right
+    paso([&] { m_tiempo->avanzar(1000); });
+    bool foco_fuera = false;
+    bool foco_devuelto = false;
+    paso([&] {
+        responder(QStringLiteral("5687")); // wrong: the teaching box opens and closes
+        foco_fuera = m_foco_fuera;
+        QCoreApplication::processEvents();
+        foco_devuelto = eProd()->hasFocus();
+    });
+    paso([&] { m_tiempo->avanzar(1000); });
+    paso([&] { m_tiempo->avanzar(m_fnal->sesion().TRespuesta().remainingTime()); }); // late
+    paso([&] { m_tiempo->avanzar(1000); });
     const QString foco = QStringLiteral(" @eProd");
-    QCOMPARE(recibidos.join(u'\n'),
+    QCOMPARE(oido(8),
              QStringList({palabras("1234", idioma) + foco, palabras("1234", idioma) + foco, correcto + foco,
-                          palabras("5678", idioma) + foco, incorrecto + QStringLiteral(" @activating:eProd"),
+                          palabras("5678", idioma) + foco, incorrecto + foco,
                           palabras("5678", idioma) + foco, incorrecto + foco,
                           palabras("9001", idioma) + foco})
                  .join(u'\n'));
+    QCOMPARE(barras, QStringList());
     QCOMPARE(m_mensajes, QStringList(palabras("5678", idioma) + QStringLiteral("=5678")));
     QCOMPARE(QList<bool>({foco_fuera, foco_devuelto, eProd()->hasFocus()}), QList<bool>({true, true, true}));
     QCOMPARE(QStringList({control<QLabel>("lf1")->text(), control<QLabel>("lresultado")->text()}),
              QStringList({palabras("9001", idioma), QStringLiteral("?")}));
+    QCOMPARE(eProd()->accessibleDescription(), palabras("9001", idioma));
     QCOMPARE(control<QLabel>("lf1")->buddy(), eProd());
     QAccessibleInterface *caja = QAccessible::queryAccessibleInterface(eProd());
     const auto rotulos = caja->relations(QAccessible::Label);
     QVERIFY(!rotulos.isEmpty());
     QCOMPARE(rotulos.first().first->object(), control<QLabel>("lf1"));
+    // The bars still tell their value to a screen reader that reaches them.
+    QAccessibleInterface *acertados = QAccessible::queryAccessibleInterface(control("pba"));
+    QCOMPARE(acertados->valueInterface()->currentValue().toInt(), 1);
 }
 
 void TstAnuncioNumero::escuchar_dice_cada_numero_data()
@@ -293,9 +371,11 @@ void TstAnuncioNumero::sin_voz_utilizable_data()
                                                << QStringLiteral("El motor de voz no tiene una voz en español.");
 }
 
-// A voice that cannot speak: turning listening on leaves it off, and both
-// "Escuchar" and "Repetir" are disabled with the reason as their tooltip;
-// the words and what the answer box says are as without listening.
+// A voice that cannot speak: turning listening on leaves it off, with the
+// words hidden for dictation shown again; "Escuchar" stays where the pupil is
+// and says so in its caption, "Repetir" is disabled, and both give the
+// reason as their tooltip and accessible description; what the answer box
+// says is as without listening.
 void TstAnuncioNumero::sin_voz_utilizable()
 {
     QFETCH(EstadoVoz, estado);
@@ -305,17 +385,71 @@ void TstAnuncioNumero::sin_voz_utilizable()
     fijar_voz(&muda);
     mostrar(ingles);
     QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
-    auto *escuchar = control<QCheckBox>("cbEscuchar");
-    auto *repetir = control<QPushButton>("btRepetir");
-    escuchar->click();
+    control<QCheckBox>("cbOcultarTexto")->click();
+    control<QCheckBox>("cbEscuchar")->click();
     QCoreApplication::processEvents();
     QTest::keyClick(eProd(), Qt::Key_F5);
     QCoreApplication::processEvents();
     const QString palabras_1111 = palabras("1111", ingles ? Idioma::EN : Idioma::ES);
-    QCOMPARE(QStringList({QString::number(escuchar->isChecked()), QString::number(escuchar->isEnabled()),
-                          QString::number(repetir->isEnabled()), escuchar->toolTip(), repetir->toolTip(),
-                          control<QLabel>("lf1")->text(), eProd()->accessibleDescription()}),
-             QStringList({"0", "0", "0", motivo, motivo, palabras_1111, palabras_1111}));
+    const QString rotulo = ingles ? QStringLiteral("Listen (no voice)") : QStringLiteral("Escuchar (sin voz)");
+    QCOMPARE(estado_escuchar(), QStringList({rotulo, "01001", motivo, rotulo, motivo, motivo}));
+    QCOMPARE(QStringList({control<QLabel>("lf1")->text(), eProd()->accessibleDescription()}),
+             QStringList({palabras_1111, palabras_1111}));
+    QVERIFY(muda.dichos().isEmpty());
+}
+
+void TstAnuncioNumero::voz_que_no_contesta_data()
+{
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QStringList>("sin_voz");
+    const QString es = QStringLiteral("Ninguna voz funciona: el servicio de voz no contesta. "
+                                      "La práctica sigue con el texto a la vista.");
+    const QString en = QStringLiteral("No voice is working: the speech service does not answer. "
+                                      "Practice goes on with the words shown.");
+    QTest::addRow("Spanish") << false
+                             << QStringList({"Escuchar (sin voz)", "01001", es, "Escuchar (sin voz)", es, es});
+    QTest::addRow("English") << true
+                             << QStringList({"Listen (no voice)", "01001", en, "Listen (no voice)", en, en});
+}
+
+// A voice that never answers: nothing waits for it; three seconds after it
+// was asked, listening is off, the hidden words are shown again, and the
+// listening controls say, to the eye and to a screen reader, that no voice
+// works; practice goes on. Ticked again, "Escuchar" asks the voice again.
+void TstAnuncioNumero::voz_que_no_contesta()
+{
+    QFETCH(bool, ingles);
+    QFETCH(QStringList, sin_voz);
+    VozGrabadora colgada(EstadoVoz::sin_respuesta);
+    fijar_voz(&colgada);
+    mostrar(ingles);
+    QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
+    control<QCheckBox>("cbOcultarTexto")->click();
+    control<QCheckBox>("cbEscuchar")->click();
+    QCoreApplication::processEvents();
+    const QStringList esperando = estado_escuchar();
+    m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms - 1);
+    const QStringList casi = estado_escuchar();
+    m_tiempo->avanzar(1);
+    QCOMPARE(estado_escuchar(), sin_voz);
+    QCOMPARE(esperando, casi);
+    // A screen reader on "Escuchar" is told why, as it is told the numbers.
+    const QString ruta = ruta_accesible(control("cbEscuchar"));
+    QVERIFY(QTest::qWaitFor([&] {
+        return std::any_of(m_bus.m_oidos.cbegin(), m_bus.m_oidos.cend(), [&](const BusAccesibilidad::Evento &e) {
+            return e.ruta == ruta && e.texto == sin_voz.at(2) && e.firma == QLatin1String("siiv(so)");
+        });
+    }));
+    QCOMPARE(esperando.at(1), QStringLiteral("11110"));
+    responder(QStringLiteral("1111"));
+    QCOMPARE(control<QLabel>("lresultado")->text(), QStringLiteral(":-)"));
+    m_tiempo->avanzar(1000);
+    QCOMPARE(control<QLabel>("lf1")->text(), palabras("1111", ingles ? Idioma::EN : Idioma::ES));
+    control<QCheckBox>("cbEscuchar")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(colgada.consultas(), 2);
+    m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
+    QCOMPARE(estado_escuchar(), sin_voz);
 }
 
 void TstAnuncioNumero::ocultar_texto_data()
@@ -334,17 +468,19 @@ void TstAnuncioNumero::ocultar_texto()
     QFETCH(bool, ingles);
     QFETCH(QString, escucha);
     mostrar(ingles);
-    QStringList recibidos;
-    avisos = &recibidos;
     QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
+    QVERIFY(m_bus.esperar(1));
     auto *ocultar = control<QCheckBox>("cbOcultarTexto");
     ocultar->click();
+    QVERIFY(m_bus.esperar(2));
     const bool visible_oculto = control<QLabel>("lf1")->isVisible();
     responder(QStringLiteral("1111"));
+    QVERIFY(m_bus.esperar(3));
     m_tiempo->avanzar(1000);
+    QVERIFY(m_bus.esperar(4));
     ocultar->click();
     const QString palabras_1111 = palabras("1111", ingles ? Idioma::EN : Idioma::ES);
-    QCOMPARE(recibidos.join(u'\n'),
+    QCOMPARE(oido(5),
              QStringList({palabras_1111, escucha, ingles ? "Right" : "Correcto", escucha, palabras_1111})
                      .join(QStringLiteral(" @eProd\n"))
                  + QStringLiteral(" @eProd"));
@@ -420,6 +556,67 @@ void TstAnuncioNumero::tiempo_para_responder()
     m_fnal->fijar_juego(m_juego.get());
     QCOMPARE(control<QComboBox>("cbTiempoResponder")->currentIndex(), elemento);
     QCOMPARE(m_fnal->sesion().ritmo(), guardado);
+}
+
+// The system's voice on a speech service that takes the connection and never
+// answers, as one whose sound output is broken: the window keeps turning its
+// event loop, painting and taking keys while the speech module waits, and
+// three seconds later the listening controls say that no voice works, in
+// both languages; practice goes on.
+void TstAnuncioNumero::servicio_de_voz_colgado()
+{
+    QTemporaryDir carpeta;
+    QLocalServer servicio;
+    QList<QLocalSocket *> colgados;
+    connect(&servicio, &QLocalServer::newConnection, &servicio, [&] {
+        while (QLocalSocket *s = servicio.nextPendingConnection())
+            colgados << s; // read nothing, answer nothing
+    });
+    const QString enchufe = carpeta.filePath(QStringLiteral("speechd.sock"));
+    QVERIFY(servicio.listen(enchufe));
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + enchufe.toUtf8());
+    fijar_voz(nullptr);
+    mostrar(false);
+    QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
+    control<QCheckBox>("cbEscuchar")->click();
+    // The speech module has reached the service, which holds it.
+    QVERIFY(QTest::qWaitFor([&] { return !colgados.isEmpty(); }, 20000));
+    int pintados = 0;
+    struct ContarPintados : QObject {
+        int &cuenta;
+        ContarPintados(int &c) : cuenta(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            cuenta += e->type() == QEvent::Paint;
+            return false;
+        }
+    } contar(pintados);
+    eProd()->installEventFilter(&contar);
+    VigiaBucle vigia;
+    vigia.empezar();
+    for (const char c : {'4', '2'}) {
+        QCoreApplication::postEvent(eProd(), new QKeyEvent(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier,
+                                                           QString(QLatin1Char(c))));
+        QTest::qWait(600);
+    }
+    const qint64 hueco = vigia.detener();
+    eProd()->removeEventFilter(&contar);
+    QCOMPARE(eProd()->text(), QStringLiteral("42"));
+    QVERIFY2(pintados > 0, "the answer box was not painted again");
+    QVERIFY2(hueco < 1000, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(hueco)));
+
+    m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
+    const QString es = motivo_sin_voz(EstadoVoz::sin_respuesta, Idioma::ES);
+    QCOMPARE(estado_escuchar(), QStringList({"Escuchar (sin voz)", "01001", es, "Escuchar (sin voz)", es, es}));
+    QTest::mouseClick(control<QPushButton>("Button4"), Qt::LeftButton);
+    const QString en = motivo_sin_voz(EstadoVoz::sin_respuesta, Idioma::EN);
+    QCOMPARE(estado_escuchar(), QStringList({"Listen (no voice)", "01001", en, "Listen (no voice)", en, en}));
+    eProd()->clear();
+    responder(QStringLiteral("1111"));
+    QCOMPARE(control<QLabel>("lresultado")->text(), QStringLiteral(":-)"));
+    // Let the service go; the speech thread is then free to end.
+    qDeleteAll(colgados);
+    servicio.close();
 }
 
 QTEST_MAIN(TstAnuncioNumero)

@@ -545,7 +545,7 @@ void TstFnal::idioma_no_cambia_nada_mas()
         QStringLiteral("ldocente"), QStringLiteral("lrepresentante"),
         QStringLiteral("lpCorrectas"), QStringLiteral("lpErradas"), QStringLiteral("lPrecision"),
         QStringLiteral("ltPromedio"), QStringLiteral("lnc"), QStringLiteral("lan"),
-        QStringLiteral("lversion"),
+        QStringLiteral("lversion"), QStringLiteral("cbAltoContraste"),
         // The listening mode and the answer time have texts in both languages.
         QStringLiteral("cbEscuchar"), QStringLiteral("cbOcultarTexto"), QStringLiteral("btRepetir"),
         QStringLiteral("lTiempoResponder"), QStringLiteral("cbTiempoResponder"),
