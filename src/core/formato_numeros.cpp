@@ -6,20 +6,9 @@
 
 namespace {
 
-// The user's regional decimal sign. A C or POSIX locale chooses none, and
-// then the interface's language does: a Spanish pupil on such a desktop reads
-// commas, as on a Spanish one.
-QString separador_del_usuario()
-{
-    const QLocale regional;
-    if (regional.language() == QLocale::C)
-        return numwords::idioma == numwords::Idioma::EN ? QStringLiteral(".") : QStringLiteral(",");
-    return regional.decimalPoint();
-}
-
 QString con_separador_del_usuario(QString texto)
 {
-    return texto.replace(QLatin1Char('.'), separador_del_usuario());
+    return texto.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace
@@ -44,11 +33,9 @@ QString numero_en_idioma(double valor, int decimales, numwords::Idioma idioma)
 
 double leer_decimal(const QString &texto)
 {
-    // Either sign: a caption written before the language was switched
-    // keeps the sign it had then, and none carries a thousands separator.
+    const QString separador = QLocale().decimalPoint();
     QString c = texto;
-    c.replace(separador_del_usuario(), QStringLiteral("."));
-    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    c.replace(separador, QStringLiteral("."));
     bool valido = !c.isEmpty();
     int puntos = 0;
     int digitos = 0;

@@ -5,8 +5,7 @@
 #include <QString>
 
 // Numbers as the pupil reads them: with the decimal separator of the user's
-// regional settings (QLocale's default; where the locale is C or POSIX and so
-// chooses none, the interface's language's), never a thousands separator.
+// regional settings (QLocale's default), never a thousands separator.
 
 // General format: the shortest form with at most 15 significant digits
 // ("0,75", "1", "37").
@@ -16,8 +15,8 @@ QString formato_general(double valor);
 // leading blanks: formato_fijo(30, 8, 2) is "   30.00" (or "   30,00").
 QString formato_fijo(double valor, int ancho = 8, int decimales = 2);
 
-// Reads a decimal number written with a decimal comma or point: digits, an
-// optional sign and at most one separator, nothing else (no thousands
+// Reads a decimal number written with the user's decimal separator: digits,
+// an optional sign and at most one separator, nothing else (no thousands
 // separator, no blanks). Throws std::invalid_argument naming the text.
 double leer_decimal(const QString &texto);
 

@@ -41,8 +41,7 @@ private slots:
 
 void TestEconomia::initTestCase()
 {
-    // A regional setting with the decimal point.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestEconomia::reglas_data()

@@ -109,42 +109,41 @@ void TestTFjuego::textos_data()
     QTest::addColumn<QString>("etiqueta");
     QTest::addColumn<QString>("texto");
 
-    // A regional setting with the decimal point.
-    const QString punto = QStringLiteral("en_US");
+    const QString c = QStringLiteral("C");
     const QString es = QStringLiteral("es_ES");
     const QString jugando = QStringLiteral("escala=1000");
 
-    QTest::addRow("vm recortado") << punto << jugando << "g" << "vm" << "1.00";
-    QTest::addRow("lg recortado") << punto << jugando << "gg" << "lg" << "1.75";
+    QTest::addRow("vm recortado") << c << jugando << "g" << "vm" << "1.00";
+    QTest::addRow("lg recortado") << c << jugando << "gg" << "lg" << "1.75";
     QTest::addRow("lg con coma") << es << jugando << "gg" << "lg" << "1,75";
-    QTest::addRow("lt negativo recortado") << punto << jugando << "rg" << "lt" << "-29.00";
+    QTest::addRow("lt negativo recortado") << c << jugando << "rg" << "lt" << "-29.00";
     QTest::addRow("lt con coma") << es << jugando << "rg" << "lt" << "-29,00";
-    QTest::addRow("lc con sus blancos") << punto << jugando << "rg" << "lc" << "   30.00";
+    QTest::addRow("lc con sus blancos") << c << jugando << "rg" << "lc" << "   30.00";
     QTest::addRow("lc con blancos y coma") << es << jugando << "rg" << "lc" << "   30,00";
-    QTest::addRow("lpa recortado") << punto << "escala=1000 credito=1 ganadas=10 balance=9 posicion=9" << "g"
+    QTest::addRow("lpa recortado") << c << "escala=1000 credito=1 ganadas=10 balance=9 posicion=9" << "g"
                                    << "lpa" << "1.00";
-    QTest::addRow("lpe con sus blancos tras un fallo") << punto << jugando << "rp" << "lpe" << "    1.40";
+    QTest::addRow("lpe con sus blancos tras un fallo") << c << jugando << "rp" << "lpe" << "    1.40";
     QTest::addRow("lpe con coma") << es << jugando << "rp" << "lpe" << "    1,40";
-    QTest::addRow("lr entero") << punto << jugando << "rpp" << "lr" << "2";
-    QTest::addRow("le con sus blancos") << punto << "" << "e" << "le" << "    5.00";
+    QTest::addRow("lr entero") << c << jugando << "rpp" << "lr" << "2";
+    QTest::addRow("le con sus blancos") << c << "" << "e" << "le" << "    5.00";
     QTest::addRow("le con coma") << es << "" << "e" << "le" << "    5,00";
     QTest::addRow("le se reescribe sin cobrar desde la posición 17")
-        << punto << "posicion=17 entradas=5" << "e" << "le" << "    5.00";
-    QTest::addRow("la entrada no recalcula el balance") << punto << "" << "e" << "lt" << "-20";
-    QTest::addRow("lstatus con el nombre de la posición") << punto << jugando << "ggg" << "lstatus" << "Ambulante";
-    QTest::addRow("ocho aciertos: Maganate global") << punto << jugando << "gggggggg" << "lstatus"
+        << c << "posicion=17 entradas=5" << "e" << "le" << "    5.00";
+    QTest::addRow("la entrada no recalcula el balance") << c << "" << "e" << "lt" << "-20";
+    QTest::addRow("lstatus con el nombre de la posición") << c << jugando << "ggg" << "lstatus" << "Ambulante";
+    QTest::addRow("ocho aciertos: Maganate global") << c << jugando << "gggggggg" << "lstatus"
                                                     << "Maganate global";
-    QTest::addRow("balance negativo deja lstatus") << punto << jugando << "rg" << "lstatus" << "Preparatorio";
-    QTest::addRow("Reiniciar deja lt") << punto << jugando << "gggr" << "lt" << "2.50";
-    QTest::addRow("Reiniciar deja lstatus") << punto << jugando << "gggr" << "lstatus" << "Ambulante";
-    QTest::addRow("Reiniciar escribe lc 30") << punto << jugando << "gggr" << "lc" << "30";
-    QTest::addRow("Reiniciar escribe vm 1") << punto << jugando << "gggr" << "vm" << "1";
-    QTest::addRow("Reiniciar escribe lg 0") << punto << jugando << "gggr" << "lg" << "0";
-    QTest::addRow("Reiniciar escribe lpe 0") << punto << jugando << "rpr" << "lpe" << "0";
-    QTest::addRow("Reiniciar escribe lr 0") << punto << jugando << "rpr" << "lr" << "0";
-    QTest::addRow("la barra tb recalcula la posición") << punto << "escala=1000 ganadas=3" << "b" << "lstatus"
+    QTest::addRow("balance negativo deja lstatus") << c << jugando << "rg" << "lstatus" << "Preparatorio";
+    QTest::addRow("Reiniciar deja lt") << c << jugando << "gggr" << "lt" << "2.50";
+    QTest::addRow("Reiniciar deja lstatus") << c << jugando << "gggr" << "lstatus" << "Ambulante";
+    QTest::addRow("Reiniciar escribe lc 30") << c << jugando << "gggr" << "lc" << "30";
+    QTest::addRow("Reiniciar escribe vm 1") << c << jugando << "gggr" << "vm" << "1";
+    QTest::addRow("Reiniciar escribe lg 0") << c << jugando << "gggr" << "lg" << "0";
+    QTest::addRow("Reiniciar escribe lpe 0") << c << jugando << "rpr" << "lpe" << "0";
+    QTest::addRow("Reiniciar escribe lr 0") << c << jugando << "rpr" << "lr" << "0";
+    QTest::addRow("la barra tb recalcula la posición") << c << "escala=1000 ganadas=3" << "b" << "lstatus"
                                                        << "Ambulante";
-    QTest::addRow("la barra tb deja en lg las ganadas") << punto << "escala=1000 ganadas=3" << "b" << "lg"
+    QTest::addRow("la barra tb deja en lg las ganadas") << c << "escala=1000 ganadas=3" << "b" << "lg"
                                                         << "3.00";
 }
 

@@ -81,8 +81,6 @@ void TstSesion::init()
 {
     numwords::cargar_tablas();
     numwords::idioma = Idioma::ES;
-    // A regional setting with the decimal point.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_tiempo = std::make_unique<TiempoManual>(QDateTime(QDate(2024, 5, 6), QTime(10, 0)));
     fijar_fabrica_temporizadores(m_tiempo->fabrica());
     fijar_reloj([this] { return m_tiempo->ahora(); });
@@ -505,12 +503,8 @@ void TstSesion::tiempo_de_juego_data()
     QTest::addColumn<QString>("idioma_regional");
     QTest::addColumn<QString>("primer_tic");
     QTest::addColumn<QString>("segundo_tic");
-    QTest::addColumn<bool>("ingles");
-    QTest::addRow("decimal comma") << "es_ES" << "    0,07" << "    0,15" << true;
-    QTest::addRow("decimal point") << "en_US" << "    0.07" << "    0.15" << false;
-    // A C locale chooses no sign: the interface's language does.
-    QTest::addRow("no regional choice, Spanish interface") << "C" << "    0,07" << "    0,15" << false;
-    QTest::addRow("no regional choice, English interface") << "C" << "    0.07" << "    0.15" << true;
+    QTest::addRow("decimal comma") << "es_ES" << "    0,07" << "    0,15";
+    QTest::addRow("decimal point") << "en_US" << "    0.07" << "    0.15";
 }
 
 void TstSesion::tiempo_de_juego()
@@ -518,9 +512,7 @@ void TstSesion::tiempo_de_juego()
     QFETCH(QString, idioma_regional);
     QFETCH(QString, primer_tic);
     QFETCH(QString, segundo_tic);
-    QFETCH(bool, ingles);
     QLocale::setDefault(QLocale(idioma_regional));
-    numwords::idioma = ingles ? Idioma::EN : Idioma::ES;
 
     // The play clock ticks every five seconds while playing only; the first
     // number, a second in, sets the mark again.
@@ -534,6 +526,7 @@ void TstSesion::tiempo_de_juego()
     const QString tic2 = m_sesion->texto_tiempo();
     m_sesion->descansar();
     m_tiempo->avanzar(5000);
+    QLocale::setDefault(QLocale::c());
     QCOMPARE(QStringList({tras_practica, tras_jugar, tic1, tic2, m_sesion->texto_tiempo()}),
              QStringList({"- 0", "5000", primer_tic, segundo_tic, segundo_tic}));
 }

@@ -113,7 +113,7 @@ void TestSesionVentana::initTestCase()
 void TestSesionVentana::init()
 {
     numwords::idioma = Idioma::ES;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(QLocale::c());
     m_ahora = QDateTime(QDate(2024, 5, 6), QTime(10, 0));
     m_mensajes.clear();
     m_numeros.clear();
