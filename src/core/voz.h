@@ -3,7 +3,6 @@
 #include "core/estado_voz.h"
 #include "numwords/numero_a_letras.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -13,7 +12,7 @@
 // starting the program never loads the speech libraries. It works on a
 // thread of its own: a speech service that hangs, dies or has no sound costs
 // the window nothing, and the window hears back only through signals. Tests
-// put a recorder in its place.
+// put a voice of their own in its place (fijar_voz).
 
 // Every request returns at once; what the voice has to say about it comes
 // later, on the caller's thread, as a signal.
@@ -44,47 +43,3 @@ Voz &voz();
 // Replaces the voice (tests); null restores the system's. The caller keeps
 // ownership.
 void fijar_voz(Voz *sustituta);
-
-// A voice that speaks nothing and keeps what it was asked to say (tests). It
-// answers at once with its fixed state, or, given `sin_respuesta`, never
-// answers at all, as a speech service that hangs.
-class VozGrabadora : public Voz
-{
-public:
-    struct Dicho {
-        QString texto;
-        numwords::Idioma idioma;
-        bool operator==(const Dicho &) const = default;
-    };
-
-    explicit VozGrabadora(EstadoVoz estado_fijo = EstadoVoz::disponible)
-        : m_estado(estado_fijo)
-    {
-    }
-
-    void consultar(numwords::Idioma idioma) override
-    {
-        ++m_consultas;
-        if (m_estado != EstadoVoz::sin_respuesta)
-            emit estado_conocido(idioma, m_estado);
-    }
-    void decir(const QString &texto, numwords::Idioma idioma) override
-    {
-        if (m_estado == EstadoVoz::sin_respuesta)
-            return;
-        if (m_estado != EstadoVoz::disponible) {
-            emit estado_conocido(idioma, m_estado);
-            return;
-        }
-        m_dichos.append({texto, idioma});
-        emit hablando();
-    }
-
-    const QList<Dicho> &dichos() const { return m_dichos; }
-    int consultas() const { return m_consultas; }
-
-private:
-    EstadoVoz m_estado;
-    QList<Dicho> m_dichos;
-    int m_consultas = 0;
-};

@@ -1,4 +1,5 @@
 #include "core/voz.h"
+#include "voz_grabadora.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,6 +9,7 @@
 #include "shell/anuncio_numero.h"
 #include "shell/eventos_accesibles.h"
 #include "shell/fnal.h"
+#include "../core/voz_grabadora.h"
 #include "../quiz/palabras_prueba.h"
 #include "../report/vigia_bucle.h"
 #include "bus_accesibilidad.h"

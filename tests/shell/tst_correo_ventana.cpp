@@ -12,7 +12,7 @@
 #include "report/tfrmmessageeditor.h"
 #include "quiz/sesion.h"
 #include "shell/fnal.h"
-#include "../shell/ventanas_prueba.h"
+#include "ventanas_prueba.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -4,12 +4,12 @@
 #include "core/temporizador.h"
 #include "game/tfjuego.h"
 #include "quiz/sesion.h"
-#include "palabras_prueba.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/archivo_perfil.h"
 #include "shell/clave_usuario.h"
 #include "shell/fnal.h"
 #include "shell/moneda_giratoria.h"
+#include "../quiz/palabras_prueba.h"
 
 #include <QAbstractButton>
 #include <QDir>

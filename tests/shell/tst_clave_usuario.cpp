@@ -1,15 +1,14 @@
 #include "shell/archivo_perfil.h"
 #include "shell/clave_usuario.h"
-#include "core/codigo_usuario.h"
 #include "shell/error_perfil.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(numwords::Idioma)
 
-// The two texts derived from the pupil's address: the key of the user
-// profile file and the user code.
-class TstCodigoUsuario : public QObject
+// The key of the user profile file, derived from the pupil's address, and the
+// file it names.
+class TstClaveUsuario : public QObject
 {
     Q_OBJECT
 
@@ -20,13 +19,9 @@ private slots:
     void ruta();
     void motivo_data();
     void motivo();
-    void codigo_data();
-    void codigo();
-    void codigo_solo_cambia_sus_posiciones_data();
-    void codigo_solo_cambia_sus_posiciones();
 };
 
-void TstCodigoUsuario::clave_data()
+void TstClaveUsuario::clave_data()
 {
     QTest::addColumn<QString>("usuario");
     QTest::addColumn<QString>("clave");
@@ -44,7 +39,7 @@ void TstCodigoUsuario::clave_data()
     QTest::addRow("empty address") << QString() << QStringLiteral(".txt");
 }
 
-void TstCodigoUsuario::clave()
+void TstClaveUsuario::clave()
 {
     QFETCH(QString, usuario);
     QFETCH(QString, clave);
@@ -52,7 +47,7 @@ void TstCodigoUsuario::clave()
     QCOMPARE(clave_usuario(usuario), clave);
 }
 
-void TstCodigoUsuario::ruta_data()
+void TstClaveUsuario::ruta_data()
 {
     QTest::addColumn<QString>("usuario");
     QTest::addColumn<QString>("resultado");
@@ -81,7 +76,7 @@ void TstCodigoUsuario::ruta_data()
         << QString(242, u'a') + QStringLiteral(".@.") << QStringLiteral("Cifrabel_") + QString(242, u'a') + QStringLiteral(".txt");
 }
 
-void TstCodigoUsuario::ruta()
+void TstClaveUsuario::ruta()
 {
     QFETCH(QString, usuario);
     QFETCH(QString, resultado);
@@ -99,7 +94,7 @@ void TstCodigoUsuario::ruta()
     QCOMPARE(obtenido, resultado);
 }
 
-void TstCodigoUsuario::motivo_data()
+void TstClaveUsuario::motivo_data()
 {
     QTest::addColumn<QString>("usuario");
     QTest::addColumn<numwords::Idioma>("idioma");
@@ -129,7 +124,7 @@ void TstCodigoUsuario::motivo_data()
                           "it holds «U+0009», which a file name cannot hold.");
 }
 
-void TstCodigoUsuario::motivo()
+void TstClaveUsuario::motivo()
 {
     QFETCH(QString, usuario);
     QFETCH(numwords::Idioma, idioma);
@@ -150,70 +145,5 @@ void TstCodigoUsuario::motivo()
     QCOMPARE(rechazo, motivo);
 }
 
-void TstCodigoUsuario::codigo_data()
-{
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("codigo");
-
-    QTest::addRow("empty") << QString() << QString();
-    QTest::addRow("8 characters are their own code, case kept") << QStringLiteral("Ab@C.net")
-                                                                 << QStringLiteral("Ab@C.net");
-    // 9 characters: shift 10; positions 1, 3, 5 and 7 (0-based).
-    QTest::addRow("9 characters, the first changed")
-        << QStringLiteral("ABCDEFGHI") << QStringLiteral("alcnepgri");
-    // 19 characters: shift 20; positions 1, 3, 15 and 17; '.' is 46, 46 % 26 = 20.
-    QTest::addRow("address lower-cased, a '.' becomes a letter")
-        << QStringLiteral("Ana.Perez@Correo.ES") << QStringLiteral("ahaoperez@correi.ys");
-    // 25 characters: shift 1.
-    QTest::addRow("wraps from 'z' to 'a'") << QString(25, u'z')
-                                           << QStringLiteral("zaza") + QString(17, u'z') + QStringLiteral("azaz");
-    QTest::addRow("an emoji counts as one character")
-        << QStringLiteral("😀bcdefghi") << QStringLiteral("😀lcnepgri");
-}
-
-void TstCodigoUsuario::codigo()
-{
-    QFETCH(QString, texto);
-    QFETCH(QString, codigo);
-
-    QCOMPARE(codigo_usuario(texto), codigo);
-}
-
-void TstCodigoUsuario::codigo_solo_cambia_sus_posiciones_data()
-{
-    QTest::addColumn<QString>("texto");
-
-    QTest::addRow("9 characters") << QStringLiteral("abcdefghi");
-    QTest::addRow("address") << QStringLiteral("ana.perez@correo.es");
-    QTest::addRow("upper case and digits") << QStringLiteral("JUAN1234@ESCUELA.EDU");
-    QTest::addRow("accents and symbols") << QStringLiteral("áéíóú.ñ#$%@ü.com");
-    QTest::addRow("long") << QString(300, u'q');
-}
-
-void TstCodigoUsuario::codigo_solo_cambia_sus_posiciones()
-{
-    QFETCH(QString, texto);
-
-    // The code of a text longer than 8 characters is the lower-cased text
-    // with letters at the 2nd and 4th characters from each end.
-    const QString codigo = codigo_usuario(texto);
-    QString minusculas = texto;
-    for (QChar &c : minusculas) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    const qsizetype n = texto.size();
-    QString descripcion;
-    for (qsizetype i = 0; i < n; ++i) {
-        const bool cambiable = i == 1 || i == 3 || i == n - 2 || i == n - 4;
-        const QChar c = codigo.at(i);
-        if (cambiable && !(c >= u'a' && c <= u'z' && c != minusculas.at(i)))
-            descripcion += QStringLiteral("posición %1 no es otra letra; ").arg(i);
-        if (!cambiable && c != minusculas.at(i))
-            descripcion += QStringLiteral("posición %1 cambió; ").arg(i);
-    }
-    QCOMPARE(descripcion + QString::number(codigo.size()), QString::number(n));
-}
-
-QTEST_GUILESS_MAIN(TstCodigoUsuario)
-#include "tst_codigo_usuario.moc"
+QTEST_GUILESS_MAIN(TstClaveUsuario)
+#include "tst_clave_usuario.moc"

@@ -1,5 +1,5 @@
 #include "core/fuentes_diseno.h"
-#include "ventanas_prueba.h"
+#include "../shell/ventanas_prueba.h"
 
 #include <QFontInfo>
 #include <QSet>
