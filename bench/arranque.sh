@@ -8,11 +8,11 @@
 #
 #   bench/arranque.sh [--xvfb] [N]      (default: offscreen, N = 9)
 #
-# Needs a built build/src/shell/cifrabel, a C++ compiler, pkg-config and
+# Needs a built build/bin/cifrabel, a C++ compiler, pkg-config and
 # /usr/bin/time; --xvfb needs Xvfb.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-programa="$raiz/build/src/shell/cifrabel"
+programa="$raiz/build/bin/cifrabel"
 
 pantalla=offscreen
 if [[ "${1:-}" == "--xvfb" ]]; then

@@ -10,4 +10,4 @@ if [[ $(id -u) -eq 0 && -n "${SUDO_USER:-}" && "${SUDO_USER}" != root ]]; then
 fi
 "$raiz/scripts/install-deps.sh"
 "$raiz/scripts/build.sh"
-exec "$raiz/build/src/shell/cifrabel" "$@"
+exec "$raiz/build/bin/cifrabel" "$@"

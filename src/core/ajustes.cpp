@@ -4,7 +4,6 @@
 #include "core/modulos.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QSettings>
 
 #include <cstdlib>
@@ -103,32 +102,20 @@ QString desde_entorno(const char *variable)
 // a missing keyring costs its time-out only once.
 bool llavero_inalcanzable = false;
 
-// The keyring module, loaded at the first password and kept for the rest of
-// the run; null when it cannot be loaded, and the run then does without a
-// keyring.
-FuncionLlavero funcion_llavero()
-{
-    static const FuncionLlavero funcion = [] {
-        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_LLAVERO));
-        const auto encontrada =
-            reinterpret_cast<FuncionLlavero>(modulo.resolve(nombre_funcion_llavero));
-        if (!encontrada)
-            qWarning("No se pudo cargar el acceso al llavero: %s",
-                     qUtf8Printable(modulo.errorString()));
-        return encontrada;
-    }();
-    return funcion;
-}
-
+// A keyring plugin that cannot be loaded is a keyring that does not answer:
+// the run does without it.
 ResultadoLlavero ejecutar(OperacionLlavero operacion, const Secreto &s, QString &texto)
 {
     if (llavero_inalcanzable || !QCoreApplication::instance())
         return ResultadoLlavero::inalcanzable;
-    const FuncionLlavero funcion = funcion_llavero();
-    const ResultadoLlavero resultado =
-        funcion ? funcion(operacion, servicio_llavero, QLatin1String(s.clave_llavero), texto,
-                          plazo_llavero_ms)
-                : ResultadoLlavero::inalcanzable;
+    ResultadoLlavero resultado = ResultadoLlavero::inalcanzable;
+    try {
+        resultado = cargar_modulo<ModuloLlavero>(CIFRABEL_MODULO_LLAVERO)
+                        .ejecutar(operacion, servicio_llavero, QLatin1String(s.clave_llavero), texto,
+                                  plazo_llavero_ms);
+    } catch (const ErrorModulo &e) {
+        qWarning("No se pudo cargar el acceso al llavero: %s", e.what());
+    }
     if (resultado == ResultadoLlavero::inalcanzable)
         llavero_inalcanzable = true;
     return resultado;

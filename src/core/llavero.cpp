@@ -1,4 +1,4 @@
-// The keyring client of the settings, built as the module
+// The keyring client of the settings, built as the plugin
 // libcifrabel_llavero.so and loaded at the first password (core/llavero.h).
 
 #include "core/llavero.h"
@@ -8,7 +8,6 @@
 #include <qt6keychain/keychain.h>
 
 #include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -34,17 +33,25 @@ QKeychain::Job *crear_trabajo(OperacionLlavero operacion, const QString &servici
     return trabajo;
 }
 
+class LlaveroQtKeychain : public QObject, public ModuloLlavero
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.cifrabel.Cifrabel.Llavero/1")
+    Q_INTERFACES(ModuloLlavero)
+
+public:
+    ResultadoLlavero ejecutar(OperacionLlavero operacion, const QString &servicio,
+                              const QString &clave, QString &texto, int plazo_ms) override;
+};
+
 } // namespace
 
 // Runs the keyring job to its end in a local event loop, bounded in time.
 // QtKeychain's jobs delete themselves when they finish, also after we stopped
 // waiting; the connections die with the loop, so a late answer touches nothing.
-extern "C" Q_DECL_EXPORT ResultadoLlavero cifrabel_llavero(OperacionLlavero operacion,
-                                                           const QString &servicio,
-                                                           const QString &clave, QString &texto,
-                                                           int plazo_ms)
+ResultadoLlavero LlaveroQtKeychain::ejecutar(OperacionLlavero operacion, const QString &servicio,
+                                             const QString &clave, QString &texto, int plazo_ms)
 {
-    static_assert(std::is_same_v<decltype(&cifrabel_llavero), FuncionLlavero>);
     QKeychain::Job *trabajo = crear_trabajo(operacion, servicio, clave, texto);
     std::optional<ResultadoLlavero> resultado;
     QEventLoop bucle;
@@ -75,3 +82,5 @@ extern "C" Q_DECL_EXPORT ResultadoLlavero cifrabel_llavero(OperacionLlavero oper
         bucle.exec(QEventLoop::ExcludeUserInputEvents);
     return resultado.value_or(ResultadoLlavero::inalcanzable);
 }
+
+#include "llavero.moc"

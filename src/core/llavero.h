@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QtPlugin>
 
 // The boundary between the settings and the system keyring. The keyring
-// client (QtKeychain, and through it D-Bus and libsecret) lives in a module of
+// client (QtKeychain, and through it D-Bus and libsecret) lives in a plugin of
 // ours, libcifrabel_llavero.so, that the settings load the first time a
 // password is read or stored, so that starting the program never loads it.
 
@@ -16,10 +17,15 @@ enum class ResultadoLlavero {
     inalcanzable, // no keyring, or none answered in time
 };
 
-// The module's one entry point, looked up by this name: runs one operation on
-// the entry `clave` of the service `servicio` and waits at most `plazo_ms` for
-// the keyring. `texto` carries the password in (escribir) or out (leer).
-// Needs a QCoreApplication.
-using FuncionLlavero = ResultadoLlavero (*)(OperacionLlavero operacion, const QString &servicio,
-                                            const QString &clave, QString &texto, int plazo_ms);
-inline constexpr char nombre_funcion_llavero[] = "cifrabel_llavero";
+// What the plugin does.
+class ModuloLlavero
+{
+public:
+    virtual ~ModuloLlavero() = default;
+    // Runs one operation on the entry `clave` of the service `servicio` and
+    // waits at most `plazo_ms` for the keyring. `texto` carries the password
+    // in (escribir) or out (leer). Needs a QCoreApplication.
+    virtual ResultadoLlavero ejecutar(OperacionLlavero operacion, const QString &servicio,
+                                      const QString &clave, QString &texto, int plazo_ms) = 0;
+};
+Q_DECLARE_INTERFACE(ModuloLlavero, "org.cifrabel.Cifrabel.Llavero/1")

@@ -2,26 +2,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QPluginLoader>
+#include <QThread>
 
 QString ruta_modulo(const char *archivo)
 {
-    const QString nombre = QString::fromUtf8(archivo);
     const QDir programa(QCoreApplication::applicationDirPath());
-    const QString instalado = QDir::cleanPath(
-        programa.filePath(QStringLiteral(CIFRABEL_MODULOS_DESDE_BIN "/") + nombre));
-    if (QFileInfo::exists(instalado))
-        return instalado;
-    for (QDir carpeta = programa;;) {
-        if (carpeta.exists(QStringLiteral("CMakeCache.txt"))) {
-            const QString en_build
-                = carpeta.filePath(QStringLiteral(CIFRABEL_MODULOS_DIR "/") + nombre);
-            if (QFileInfo::exists(en_build))
-                return en_build;
-            break;
-        }
-        if (!carpeta.cdUp())
-            break;
-    }
-    return instalado;
+    return QDir::cleanPath(programa.filePath(QStringLiteral(CIFRABEL_MODULOS_DESDE_BIN "/")
+                                             + QString::fromUtf8(archivo)));
+}
+
+void *cargar_modulo(const char *archivo, const char *iid)
+{
+    const QString ruta = ruta_modulo(archivo);
+    QPluginLoader cargador(ruta);
+    cargador.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    QObject *objeto = cargador.instance();
+    if (!objeto)
+        throw ErrorModulo(QStringLiteral("%1: %2").arg(ruta, cargador.errorString()).toStdString());
+    // Made on the thread that loaded it first; handed to the main thread, so
+    // that it outlives a worker thread that ends.
+    if (objeto->thread() == QThread::currentThread() && QCoreApplication::instance()
+        && objeto->thread() != QCoreApplication::instance()->thread())
+        objeto->moveToThread(QCoreApplication::instance()->thread());
+    void *interfaz = objeto->qt_metacast(iid);
+    if (!interfaz)
+        throw ErrorModulo(QStringLiteral("%1: no es un módulo «%2»").arg(ruta, QLatin1String(iid)).toStdString());
+    return interfaz;
 }

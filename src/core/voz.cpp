@@ -3,7 +3,6 @@
 #include "core/modulos.h"
 
 #include <QDeadlineTimer>
-#include <QLibrary>
 #include <QThread>
 
 namespace {
@@ -13,22 +12,20 @@ QString locale_de(numwords::Idioma idioma)
     return idioma == numwords::Idioma::EN ? QStringLiteral("en") : QStringLiteral("es");
 }
 
-// The speech module, loaded on the voice's thread at the first use of the
-// voice and kept for the rest of the run; null when it cannot be loaded.
-FuncionVoz funcion_voz()
+// Asks the speech plugin, loaded on the voice's thread at the first use of
+// the voice; a plugin that cannot be loaded is a voice without its module.
+EstadoVoz hablar(numwords::Idioma idioma, const QString &texto, AvisoHablando al_hablar)
 {
-    static const FuncionVoz funcion = [] {
-        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_VOZ));
-        const auto encontrada = reinterpret_cast<FuncionVoz>(modulo.resolve(nombre_funcion_voz));
-        if (!encontrada)
-            qWarning("No se pudo cargar la voz: %s", qUtf8Printable(modulo.errorString()));
-        return encontrada;
-    }();
-    return funcion;
+    try {
+        return cargar_modulo<ModuloVoz>(CIFRABEL_MODULO_VOZ).hablar(locale_de(idioma), texto, al_hablar);
+    } catch (const ErrorModulo &e) {
+        qWarning("No se pudo cargar la voz: %s", e.what());
+        return EstadoVoz::sin_modulo;
+    }
 }
 
 // The system's voice. Each request is handed to a thread of its own, where
-// the speech module may block as long as the speech service makes it; the
+// the speech plugin may block as long as the speech service makes it; the
 // answers come back to the thread that asked, as signals.
 class VozSistema : public Voz
 {
@@ -68,9 +65,7 @@ private:
             m_hilo->start();
         }
         QMetaObject::invokeMethod(m_trabajo, [this, idioma, texto] {
-            const FuncionVoz funcion = funcion_voz();
-            const EstadoVoz estado = funcion ? funcion(locale_de(idioma), texto, &VozSistema::al_hablar)
-                                             : EstadoVoz::sin_modulo;
+            const EstadoVoz estado = hablar(idioma, texto, &VozSistema::al_hablar);
             // Said, the voice answers when it begins to speak.
             if (!texto.isEmpty() && estado == EstadoVoz::disponible)
                 return;

@@ -7,7 +7,7 @@
 #include <QString>
 
 // The system's voice, which reads aloud the words the program wrote. The real
-// one speaks through Qt TextToSpeech from a module of ours,
+// one speaks through Qt TextToSpeech from a plugin of ours,
 // libcifrabel_voz.so, loaded the first time the voice is asked for, so that
 // starting the program never loads the speech libraries. It works on a
 // thread of its own: a speech service that hangs, dies or has no sound costs

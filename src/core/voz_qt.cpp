@@ -1,4 +1,4 @@
-// The system's voice on Qt TextToSpeech, built as the module
+// The system's voice on Qt TextToSpeech, built as the plugin
 // libcifrabel_voz.so and loaded at the first use of the voice (core/voz.h).
 // Everything here runs on the voice's own thread.
 
@@ -6,8 +6,6 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
-
-#include <type_traits>
 
 namespace {
 
@@ -41,12 +39,20 @@ bool habla(const QLocale &locale, QTextToSpeech &m)
     return false;
 }
 
+class VozQt : public QObject, public ModuloVoz
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.cifrabel.Cifrabel.Voz/1")
+    Q_INTERFACES(ModuloVoz)
+
+public:
+    EstadoVoz hablar(const QString &locale, const QString &texto, AvisoHablando al_hablar) override;
+};
+
 } // namespace
 
-extern "C" Q_DECL_EXPORT EstadoVoz cifrabel_voz(const QString &nombre_locale, const QString &texto,
-                                                AvisoHablando al_hablar)
+EstadoVoz VozQt::hablar(const QString &nombre_locale, const QString &texto, AvisoHablando al_hablar)
 {
-    static_assert(std::is_same_v<decltype(&cifrabel_voz), FuncionVoz>);
     QTextToSpeech *m = motor();
     if (!m)
         return EstadoVoz::sin_motor;
@@ -64,3 +70,5 @@ extern "C" Q_DECL_EXPORT EstadoVoz cifrabel_voz(const QString &nombre_locale, co
     }
     return EstadoVoz::disponible;
 }
+
+#include "voz_qt.moc"

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "numwords/numero_a_letras.h"
-#include "quiz/resultado_respuesta.h"
-#include "quiz/tipo_error.h"
+#include "quiz/almacen_historial.h"
 
-#include <QDateTime>
-#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QString>
 
 #include <functional>
 #include <optional>
@@ -18,83 +13,6 @@
 // tab and the teacher's export. Nothing here ever throws into practice: a
 // database that cannot be opened or written makes each call fail quietly,
 // and the first failure is kept for the window to show once.
-
-enum class ModoSesion { Practica, Juego };
-
-// One judged answer as the history keeps it.
-struct RespuestaGuardada {
-    QString alumno; // the pupil's address
-    QDateTime momento;
-    ModoSesion modo = ModoSesion::Practica;
-    numwords::Idioma idioma = numwords::Idioma::ES;
-    int orden = 0; // order of magnitude, index of RgCifras
-    QString palabras;
-    QString esperada;
-    QString escrita; // what the box held, maybe empty
-    ResultadoRespuesta resultado = ResultadoRespuesta::error;
-    double segundos = 0;
-};
-
-// One session of the progress chart: when it began and how its answers went.
-struct PuntoSesion {
-    qint64 sesion = 0;
-    QDateTime inicio;
-    int respuestas = 0;
-    int aciertos = 0;
-    double mediana_segundos = 0;
-};
-
-// One session of the sessions table: its answers, their precision and
-// median time, and whether it is hidden from the charts and the tables.
-struct FilaSesion {
-    std::optional<qint64> sesion; // none for answers kept without a session
-    int numero = 0;               // 1 for the pupil's first session, hidden ones counted
-    QDateTime inicio;             // its first answer
-    ModoSesion modo = ModoSesion::Practica;
-    QList<int> ordenes;           // the orders of magnitude answered, in the order of RgCifras
-    int respuestas = 0;
-    int aciertos = 0;
-    double mediana_segundos = 0;
-    bool oculta = false;
-};
-
-// One order of magnitude in the progress table.
-struct FilaOrden {
-    int orden = 0;
-    int respuestas = 0;
-    int aciertos = 0;
-    double mediana_segundos = 0;
-    QDateTime ultima;
-};
-
-// A kind of error with how often it came and its latest example.
-struct ErrorFrecuente {
-    TipoError tipo = TipoError::Ninguno;
-    int veces = 0;
-    RespuestaGuardada ejemplo;
-};
-
-// The history as the window records it. The window holds the history only
-// through this, and the progress module makes it (a `Historial`), so that the
-// program starts without Qt SQL and SQLite.
-class AlmacenHistorial
-{
-public:
-    // The file name inside the user's data folder.
-    static QString nombre_archivo() { return QStringLiteral("historial.sqlite"); }
-
-    virtual ~AlmacenHistorial() = default;
-    // The first failure's text, once; empty afterwards and when all went well.
-    virtual QString tomar_aviso(numwords::Idioma idioma) = 0;
-    // A new session; its id, or nullopt when it could not be written.
-    virtual std::optional<qint64> abrir_sesion(const QString &alumno, const QDateTime &inicio,
-                                               ModoSesion modo, numwords::Idioma idioma) = 0;
-    virtual bool cerrar_sesion(qint64 sesion, const QDateTime &fin, int aciertos, int errados,
-                               int jugados) = 0;
-    // One answer in its own transaction, with its kind of error; without a
-    // session (nullopt) it is kept all the same.
-    virtual bool registrar(std::optional<qint64> sesion, const RespuestaGuardada &respuesta) = 0;
-};
 
 // The SQLite history itself.
 class Historial : public AlmacenHistorial

@@ -1,4 +1,4 @@
-// The TCP connection of the upload window, built as the module
+// The TCP connection of the upload window, built as the plugin
 // libcifrabel_conexion_resultados.so and loaded at the first upload
 // (report/conexion_resultados.h).
 
@@ -10,8 +10,6 @@
 #include <QTcpSocket>
 
 #include <algorithm>
-
-#include <type_traits>
 
 namespace {
 
@@ -104,12 +102,16 @@ private:
     QTcpSocket m_socket;
 };
 
+class ModuloConexionTcp : public QObject, public ModuloConexion
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.cifrabel.Cifrabel.Conexion/1")
+    Q_INTERFACES(ModuloConexion)
+
+public:
+    ConexionResultados *crear(const AvisoConexion &aviso) override { return new ConexionTcp(aviso); }
+};
+
 } // namespace
 
-extern "C" Q_DECL_EXPORT ConexionResultados *
-cifrabel_crear_conexion_resultados(const AvisoConexion &aviso)
-{
-    static_assert(
-        std::is_same_v<decltype(&cifrabel_crear_conexion_resultados), FuncionCrearConexion>);
-    return new ConexionTcp(aviso);
-}
+#include "conexion_resultados.moc"

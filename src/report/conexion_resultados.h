@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtPlugin>
 
 #include <atomic>
 #include <functional>
 
 // The boundary between the upload window and its TCP connection to the
-// results service. The connection is a module of ours
+// results service. The connection is a plugin of ours
 // (libcifrabel_conexion_resultados.so) that the window loads at the first
 // upload, so that the program starts without QtNetwork and the Kerberos
 // libraries it pulls in.
@@ -32,7 +33,13 @@ public:
                           const std::atomic<bool> *cancelado = nullptr) = 0;
 };
 
-// The module's one entry point, looked up by this name: a new, unconnected
-// connection that reports its states to `aviso`. The caller owns it.
-using FuncionCrearConexion = ConexionResultados *(*)(const AvisoConexion &aviso);
-inline constexpr char nombre_funcion_crear_conexion[] = "cifrabel_crear_conexion_resultados";
+// What the plugin does.
+class ModuloConexion
+{
+public:
+    virtual ~ModuloConexion() = default;
+    // A new, unconnected connection that reports its states to `aviso`. The
+    // caller owns it.
+    virtual ConexionResultados *crear(const AvisoConexion &aviso) = 0;
+};
+Q_DECLARE_INTERFACE(ModuloConexion, "org.cifrabel.Cifrabel.Conexion/1")

@@ -3,8 +3,6 @@
 #include "core/modulos.h"
 #include "report/transporte_smtp.h"
 
-#include <QLibrary>
-
 #include <algorithm>
 
 ErrorCorreo::ErrorCorreo(Fallo fallo, const QString &texto)
@@ -93,22 +91,16 @@ QByteArray lista_encabezado(const QList<Direccion> &lista)
     return texto;
 }
 
-// The libcurl transport, loaded at the first mail and kept for the rest of the
-// run. A module that cannot be loaded fails that send and is tried again at
-// the next one.
-FuncionEnvioSmtp funcion_de_envio()
+// The libcurl transport, loaded at the first mail. A plugin that cannot be
+// loaded fails that send.
+ModuloSmtp &transporte()
 {
-    static const FuncionEnvioSmtp funcion = [] {
-        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_SMTP));
-        const auto encontrada =
-            reinterpret_cast<FuncionEnvioSmtp>(modulo.resolve(nombre_funcion_envio_smtp));
-        if (!encontrada)
-            throw ErrorCorreo(ErrorCorreo::Fallo::conexion,
-                              QStringLiteral("No se pudo cargar el envío de correo: %1")
-                                  .arg(modulo.errorString()));
-        return encontrada;
-    }();
-    return funcion;
+    try {
+        return cargar_modulo<ModuloSmtp>(CIFRABEL_MODULO_SMTP);
+    } catch (const ErrorModulo &e) {
+        throw ErrorCorreo(ErrorCorreo::Fallo::conexion,
+                          QStringLiteral("No se pudo cargar el envío de correo: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 } // namespace
@@ -152,7 +144,7 @@ void enviar_smtp(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje,
     envio.cuerpo_html = mensaje.cuerpo_html.toUtf8();
 
     ResultadoSmtp resultado;
-    funcion_de_envio()(envio, resultado);
+    transporte().enviar(envio, resultado);
     if (!resultado.enviado)
         throw ErrorCorreo(resultado.fallo, resultado.texto);
 }

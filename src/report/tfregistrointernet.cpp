@@ -6,7 +6,6 @@
 #include "report/subida_resultados.h"
 #include "ui_tfregistrointernet.h"
 
-#include <QLibrary>
 #include <QScopeGuard>
 
 #include <stdexcept>
@@ -34,22 +33,17 @@ void separar_host_puerto(const QString &texto, QString &host, quint16 &puerto)
     host.truncate(dos_puntos);
 }
 
-// The connection module, loaded at the first request and kept for the rest
-// of the run. A module that cannot be loaded fails that request and is tried
-// again at the next one.
-FuncionCrearConexion funcion_crear_conexion()
+// The connection plugin, loaded at the first request. A plugin that cannot
+// be loaded fails that request.
+ModuloConexion &modulo_conexion()
 {
-    static const FuncionCrearConexion funcion = [] {
-        QLibrary modulo(ruta_modulo(CIFRABEL_MODULO_CONEXION));
-        const auto encontrada = reinterpret_cast<FuncionCrearConexion>(
-            modulo.resolve(nombre_funcion_crear_conexion));
-        if (!encontrada)
-            throw std::runtime_error(QStringLiteral("No se pudo cargar la subida de resultados: %1")
-                                         .arg(modulo.errorString())
-                                         .toStdString());
-        return encontrada;
-    }();
-    return funcion;
+    try {
+        return cargar_modulo<ModuloConexion>(CIFRABEL_MODULO_CONEXION);
+    } catch (const ErrorModulo &e) {
+        throw std::runtime_error(QStringLiteral("No se pudo cargar la subida de resultados: %1")
+                                     .arg(QString::fromUtf8(e.what()))
+                                     .toStdString());
+    }
 }
 
 } // namespace
@@ -60,7 +54,7 @@ bool escribir_solicitud(const SolicitudSubida &solicitud, const std::atomic<bool
     QString host;
     quint16 puerto = puerto_http;
     separar_host_puerto(solicitud.servidor, host, puerto);
-    const std::unique_ptr<ConexionResultados> conexion(funcion_crear_conexion()(aviso));
+    const std::unique_ptr<ConexionResultados> conexion(modulo_conexion().crear(aviso));
     return conexion->escribir(host, puerto, solicitud.peticion(), espera_ms, cancelado);
 }
 
@@ -99,7 +93,7 @@ void TFregistroInternet::enviar(const SolicitudSubida &solicitud)
     m_ui->Memo1->clear();
     separar_host_puerto(solicitud.servidor, m_host, m_puerto);
     if (!m_TCPC)
-        m_TCPC.reset(funcion_crear_conexion()([this](EstadoConexion estado) { TCPCStatus(estado); }));
+        m_TCPC.reset(modulo_conexion().crear([this](EstadoConexion estado) { TCPCStatus(estado); }));
     m_TCPC->escribir(m_host, m_puerto, solicitud.peticion(), espera_ms);
 }
 

@@ -1,4 +1,4 @@
-// The libcurl transport of the mail sender, built as the module
+// The libcurl transport of the mail sender, built as the plugin
 // libcifrabel_smtp.so and loaded at the first mail (report/transporte_smtp.h).
 
 #include "report/transporte_smtp.h"
@@ -12,7 +12,6 @@
 
 #include <memory>
 #include <mutex>
-#include <type_traits>
 
 namespace {
 
@@ -177,7 +176,7 @@ CURLcode realizar(CURL *c, const std::atomic<bool> *cancelado)
     return codigo;
 }
 
-void enviar(const EnvioSmtp &envio)
+void enviar_por_curl(const EnvioSmtp &envio)
 {
     const CuentaSmtp &cuenta = envio.cuenta;
     inicializar_curl();
@@ -269,15 +268,26 @@ void enviar(const EnvioSmtp &envio)
     throw FalloEnvio{clase_de_fallo(codigo, rechazo), texto};
 }
 
+class TransporteCurl : public QObject, public ModuloSmtp
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.cifrabel.Cifrabel.Smtp/1")
+    Q_INTERFACES(ModuloSmtp)
+
+public:
+    void enviar(const EnvioSmtp &envio, ResultadoSmtp &resultado) override;
+};
+
 } // namespace
 
-extern "C" Q_DECL_EXPORT void cifrabel_enviar_smtp(const EnvioSmtp &envio, ResultadoSmtp &resultado)
+void TransporteCurl::enviar(const EnvioSmtp &envio, ResultadoSmtp &resultado)
 {
-    static_assert(std::is_same_v<decltype(&cifrabel_enviar_smtp), FuncionEnvioSmtp>);
     try {
-        enviar(envio);
+        enviar_por_curl(envio);
         resultado = {true, ErrorCorreo::Fallo::conexion, QString()};
     } catch (const FalloEnvio &f) {
         resultado = {false, f.clase, f.texto};
     }
 }
+
+#include "transporte_smtp.moc"

@@ -5,11 +5,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtPlugin>
 
 #include <atomic>
 
 // The boundary between the mail sender and its libcurl transport. The
-// transport is a module of ours (libcifrabel_smtp.so) that the sender loads at
+// transport is a plugin of ours (libcifrabel_smtp.so) that the sender loads at
 // the first mail, so that the program starts without libcurl and the TLS,
 // Kerberos and LDAP libraries it pulls in.
 
@@ -32,6 +33,11 @@ struct ResultadoSmtp {
     QString texto; // what went wrong, never the password
 };
 
-// The module's one entry point, looked up by this name.
-using FuncionEnvioSmtp = void (*)(const EnvioSmtp &envio, ResultadoSmtp &resultado);
-inline constexpr char nombre_funcion_envio_smtp[] = "cifrabel_enviar_smtp";
+// What the plugin does: one submission, to its end.
+class ModuloSmtp
+{
+public:
+    virtual ~ModuloSmtp() = default;
+    virtual void enviar(const EnvioSmtp &envio, ResultadoSmtp &resultado) = 0;
+};
+Q_DECLARE_INTERFACE(ModuloSmtp, "org.cifrabel.Cifrabel.Smtp/1")

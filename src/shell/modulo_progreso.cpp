@@ -1,23 +1,28 @@
-// The progress module, loaded at the first session or when the "Progreso" tab
+// The progress plugin, loaded at the first session or when the "Progreso" tab
 // is first shown, so that the program starts without Qt SQL and Qt Charts.
 
-#include "core/dialogos.h"
-#include "quiz/historial.h"
-#include "quiz/panel_progreso.h"
 #include "shell/modulo_progreso.h"
 
-extern "C" Q_DECL_EXPORT AlmacenHistorial *cifrabel_historial(const QString &ruta)
-{
-    return new Historial(ruta);
-}
+#include "quiz/historial.h"
+#include "quiz/panel_progreso.h"
 
-extern "C" Q_DECL_EXPORT VistaProgreso *cifrabel_panel_progreso(AlmacenHistorial &historial,
-                                                                QWidget *padre,
-                                                                MostradorMensaje mostrador)
+namespace {
+
+class ModuloProgresoSql : public QObject, public ModuloProgreso
 {
-    // The module has its own copy of the message-box seam: its boxes go
-    // through the program's.
-    fijar_mostrador_mensaje(std::move(mostrador));
-    // The history was made by cifrabel_historial, in this module.
-    return new PanelProgreso(static_cast<Historial &>(historial), padre);
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.cifrabel.Cifrabel.Progreso/1")
+    Q_INTERFACES(ModuloProgreso)
+
+public:
+    AlmacenHistorial *crear_historial(const QString &ruta) override { return new Historial(ruta); }
+
+    VistaProgreso *crear_panel(AlmacenHistorial &historial, QWidget *padre) override
+    {
+        return new PanelProgreso(static_cast<Historial &>(historial), padre);
+    }
+};
+
+} // namespace
+
+#include "modulo_progreso.moc"

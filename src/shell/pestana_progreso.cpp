@@ -2,6 +2,7 @@
 
 #include "core/dialogo_guardar.h"
 #include "core/dialogos.h"
+#include "core/modulos.h"
 #include "quiz/sesion.h"
 #include "shell/modulo_progreso.h"
 #include "shell/registro_historial.h"
@@ -61,10 +62,8 @@ void PestanaProgreso::pestana_mostrada()
     if (m_pestanas->currentWidget() != m_pagina || !m_desactualizada)
         return;
     if (!m_panel) {
-        const auto crear_panel = reinterpret_cast<CrearPanelProgreso>(
-            funcion_modulo_progreso(nombre_crear_panel_progreso));
-        m_panel = crear_panel(m_registro.historial(), m_pagina,
-                                [](QWidget *padre, const QString &texto) { mostrar_mensaje(padre, texto); });
+        m_panel = cargar_modulo<ModuloProgreso>(CIFRABEL_MODULO_PROGRESO)
+                      .crear_panel(m_registro.historial(), m_pagina);
         m_panel->fijar_elector_archivo(elector());
         m_panel->setObjectName(QStringLiteral("panelProgreso"));
         auto *distribucion = new QVBoxLayout(m_pagina);

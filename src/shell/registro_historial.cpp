@@ -1,6 +1,7 @@
 #include "shell/registro_historial.h"
 
 #include "core/dialogos.h"
+#include "core/modulos.h"
 #include "core/reloj.h"
 #include "shell/archivo_perfil.h"
 #include "shell/modulo_progreso.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-// Stands for the history when its module cannot be loaded: nothing is kept,
+// Stands for the history when its plugin cannot be loaded: nothing is kept,
 // the reason is told once, and practice goes on.
 class HistorialAusente : public AlmacenHistorial
 {
@@ -69,9 +70,8 @@ AlmacenHistorial &RegistroHistorial::historial()
         // Without a data folder the session's answers live in memory only,
         // and the pupil is told once, as for a file that cannot be opened.
         try {
-            const auto crear = reinterpret_cast<CrearHistorial>(
-                funcion_modulo_progreso(nombre_crear_historial));
-            m_historial.reset(crear(sin_carpeta.isEmpty() ? ruta : QStringLiteral(":memory:")));
+            m_historial.reset(cargar_modulo<ModuloProgreso>(CIFRABEL_MODULO_PROGRESO)
+                                  .crear_historial(sin_carpeta.isEmpty() ? ruta : QStringLiteral(":memory:")));
         } catch (...) {
             m_historial = std::make_unique<HistorialAusente>(texto_de_error(std::current_exception()));
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/historial.h"
+#include "quiz/almacen_historial.h"
 #include "quiz/sesion.h"
 
 #include <QObject>

@@ -1,10 +1,11 @@
+#include "core/modulos.h"
 #include "core/voz.h"
 #include "voz_grabadora.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -100,7 +101,7 @@ private:
 
 } // namespace
 
-// The voice seam: the speech module ships with its entry point, a test's
+// The voice seam: the speech plugin answers as the voice, a test's
 // recorder stands in for the system's voice, a voice that cannot speak says
 // why in the interface's language, and the system's voice, on a real speech
 // service, answers through signals and says when it began to speak.
@@ -109,10 +110,13 @@ class TstVoz : public QObject
     Q_OBJECT
 
 private slots:
-    void el_modulo_tiene_su_entrada()
+    void el_modulo_es_la_voz()
     {
-        QLibrary modulo(QStringLiteral(CIFRABEL_MODULO_VOZ));
-        QVERIFY2(modulo.resolve(nombre_funcion_voz), qPrintable(modulo.errorString()));
+        try {
+            cargar_modulo<ModuloVoz>(QFileInfo(QStringLiteral(CIFRABEL_MODULO_VOZ)).fileName().toUtf8().constData());
+        } catch (const ErrorModulo &e) {
+            QFAIL(e.what());
+        }
     }
 
     void la_grabadora_ocupa_el_lugar_de_la_voz()
