@@ -2,6 +2,7 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -31,6 +32,9 @@ const QStringList migraciones = {
     // The table of positions reads each pupil's latest score of a course
     // straight from here.
     QStringLiteral("CREATE INDEX subidas_alumno_grupo ON subidas (colegio, curso, usuario, recibida)"),
+    // Each upload's receipt, so that storing it twice leaves one row.
+    QStringLiteral("ALTER TABLE subidas ADD COLUMN recibo TEXT"),
+    QStringLiteral("CREATE UNIQUE INDEX subidas_recibo ON subidas (recibo)"),
 };
 
 // Rows per multi-row INSERT: 256, or a quarter of it, down to one.
@@ -70,22 +74,43 @@ thread_local ConexionesDelHilo conexiones_del_hilo;
     throw std::runtime_error(std::string(paso) + ": " + error.text().toStdString());
 }
 
+// A connection PostgreSQL dropped (a restart, a failover) stays "open" on
+// this side and fails every statement: after a failure it is closed, with
+// its prepared statements, and the next call opens a new one. A SQLite
+// file needs no such care.
+void olvidar_si_postgres(QSqlDatabase db)
+{
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return;
+    conexiones_del_hilo.insercion.erase(db.connectionName());
+    db.close();
+}
+
 QSqlQuery ejecutar(QSqlDatabase db, const QString &sql, const QVariantList &valores = {})
 {
     QSqlQuery q(db);
     // A statement without values runs as it stands: PostgreSQL prepares no
     // schema changes.
     if (valores.isEmpty()) {
-        if (!q.exec(sql))
-            fallar(q.lastError(), "exec");
+        if (!q.exec(sql)) {
+            const QSqlError error = q.lastError();
+            olvidar_si_postgres(db);
+            fallar(error, "exec");
+        }
         return q;
     }
-    if (!q.prepare(sql))
-        fallar(q.lastError(), "prepare");
+    if (!q.prepare(sql)) {
+        const QSqlError error = q.lastError();
+        olvidar_si_postgres(db);
+        fallar(error, "prepare");
+    }
     for (const QVariant &v : valores)
         q.addBindValue(v);
-    if (!q.exec())
-        fallar(q.lastError(), "exec");
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        olvidar_si_postgres(db);
+        fallar(error, "exec");
+    }
     return q;
 }
 
@@ -141,6 +166,11 @@ QString Almacen::motor() const
     return m_driver == QLatin1String("QPSQL") ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
 }
 
+QString Almacen::carpeta() const
+{
+    return m_driver == QLatin1String("QSQLITE") ? QFileInfo(m_destino).absolutePath() : QString();
+}
+
 QSqlDatabase Almacen::conexion()
 {
     const QString nombre = m_prefijo + QString::number(quintptr(QThread::currentThreadId()));
@@ -160,13 +190,16 @@ QSqlDatabase Almacen::conexion()
     }
     if (!db.open())
         fallar(db.lastError(), "open");
+    // An upload is answered once its commit returns, so a commit returns
+    // only once it is on the disk. WAL lets the pages read while an upload
+    // writes; FULL syncs the log at every commit. PostgreSQL waits for its
+    // log whatever the server's default says.
     if (m_driver == QLatin1String("QSQLITE")) {
-        // WAL lets the pages read while an upload writes; NORMAL syncs at
-        // each checkpoint, so a power cut may lose the last uploads but never
-        // damages the file.
         ejecutar(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-        ejecutar(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        ejecutar(db, QStringLiteral("PRAGMA synchronous=FULL"));
         ejecutar(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+    } else {
+        ejecutar(db, QStringLiteral("SET synchronous_commit = on"));
     }
     return db;
 }
@@ -204,53 +237,63 @@ void Almacen::abrir()
 
 void Almacen::guardar(const Subida &s, qint64 recibida, const QString &direccion)
 {
-    guardar(QList<SubidaRecibida>{{s, recibida, direccion}});
+    guardar(QList<SubidaRecibida>{{s, recibida, direccion, {}}});
 }
 
 void Almacen::guardar(const QList<SubidaRecibida> &lote)
 {
+    if (lote.isEmpty())
+        return;
     QSqlDatabase db = conexion();
-    const bool varias = lote.size() > 1;
-    if (varias)
-        ejecutar(db, m_driver == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    // Rows go in multi-row INSERTs of a few fixed sizes, each prepared once
-    // per connection: one round trip to PostgreSQL carries up to 256 uploads.
-    qsizetype hecho = 0;
-    while (hecho < lote.size()) {
-        int filas = filas_por_insercion;
-        while (filas > lote.size() - hecho)
-            filas /= 4;
-        QSqlQuery &insercion = preparar_insercion(db, filas);
-        int i = 0;
-        for (const SubidaRecibida &r : lote.sliced(hecho, filas)) {
-            const Subida &s = r.subida;
-            insercion.bindValue(i++, r.recibida);
-            insercion.bindValue(i++, r.direccion);
-            insercion.bindValue(i++, s.usuario);
-            insercion.bindValue(i++, s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"));
-            insercion.bindValue(i++, s.letras);
-            insercion.bindValue(i++, s.teclas);
-            insercion.bindValue(i++, s.puntuacion);
-            insercion.bindValue(i++, s.tiempo);
-            insercion.bindValue(i++, s.correctas);
-            insercion.bindValue(i++, s.erradas);
-            insercion.bindValue(i++, s.colegio);
-            insercion.bindValue(i++, s.curso);
-            insercion.bindValue(i++, s.comentario);
+    const bool sqlite = m_driver == QLatin1String("QSQLITE");
+    try {
+        ejecutar(db, sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        // Rows go in multi-row INSERTs of a few fixed sizes, each prepared
+        // once per connection: one round trip to PostgreSQL carries up to 256
+        // uploads.
+        qsizetype hecho = 0;
+        while (hecho < lote.size()) {
+            int filas = filas_por_insercion;
+            while (filas > lote.size() - hecho)
+                filas /= 4;
+            QSqlQuery &insercion = preparar_insercion(db, filas);
+            int i = 0;
+            for (const SubidaRecibida &r : lote.sliced(hecho, filas)) {
+                const Subida &s = r.subida;
+                insercion.bindValue(i++, r.recibida);
+                insercion.bindValue(i++, r.direccion);
+                insercion.bindValue(i++, s.usuario);
+                insercion.bindValue(i++, s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"));
+                insercion.bindValue(i++, s.letras);
+                insercion.bindValue(i++, s.teclas);
+                insercion.bindValue(i++, s.puntuacion);
+                insercion.bindValue(i++, s.tiempo);
+                insercion.bindValue(i++, s.correctas);
+                insercion.bindValue(i++, s.erradas);
+                insercion.bindValue(i++, s.colegio);
+                insercion.bindValue(i++, s.curso);
+                insercion.bindValue(i++, s.comentario);
+                insercion.bindValue(i++, r.recibo.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(r.recibo));
+            }
+            if (!insercion.exec())
+                fallar(insercion.lastError(), "insert");
+            hecho += filas;
         }
-        if (!insercion.exec()) {
-            const QSqlError error = insercion.lastError();
-            // A connection the database dropped is opened again at the next write.
-            conexiones_del_hilo.insercion.erase(db.connectionName());
-            if (varias)
-                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-            fallar(error, "insert");
-        }
-        hecho += filas;
-    }
-    if (varias)
         ejecutar(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        // Whether the commit happened when the connection broke is unknown;
+        // the receipts make storing the same uploads again harmless.
+        if (db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        conexiones_del_hilo.insercion.erase(db.connectionName());
+        db.close();
+        throw;
+    }
+}
+
+void Almacen::probar()
+{
+    ejecutar(conexion(), QStringLiteral("SELECT 1"));
 }
 
 QSqlQuery &Almacen::preparar_insercion(QSqlDatabase db, int filas)
@@ -261,11 +304,12 @@ QSqlQuery &Almacen::preparar_insercion(QSqlDatabase db, int filas)
         return *q;
     QStringList tuplas;
     for (int i = 0; i < filas; ++i)
-        tuplas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        tuplas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     q = std::make_unique<QSqlQuery>(db);
     if (!q->prepare(QStringLiteral("INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas,"
-                                   " puntuacion, tiempo, correctas, erradas, colegio, curso, comentario) VALUES ")
-                    + tuplas.join(QStringLiteral(", ")))) {
+                                   " puntuacion, tiempo, correctas, erradas, colegio, curso, comentario, recibo)"
+                                   " VALUES ")
+                    + tuplas.join(QStringLiteral(", ")) + QStringLiteral(" ON CONFLICT DO NOTHING"))) {
         const QSqlError error = q->lastError();
         preparadas.erase(filas);
         fallar(error, "prepare");

@@ -9,11 +9,15 @@
 
 #include <optional>
 
-// One upload as it arrived: when, and from which address.
+// One upload as it arrived: when, and from which address. The receipt is a
+// random text given when it arrives and stored with its row, where it is
+// unique: storing the same upload again (a replay after a crash, a commit
+// whose answer was lost with the connection) leaves one row.
 struct SubidaRecibida {
     Subida subida;
     qint64 recibida = 0;  // milliseconds since the epoch, UTC
     QString direccion;
+    QString recibo;       // empty: none (stored as NULL)
 };
 
 // One stored upload, as the pages read it back.
@@ -45,7 +49,8 @@ struct Docente {
 
 // Where the service keeps the uploads, the teachers and their log-ins: one
 // SQLite file in WAL mode, or a PostgreSQL database that several service
-// machines share. Both have the same schema, brought up to date by the same
+// machines share. A commit returns only once it is on the disk: SQLite with
+// synchronous=FULL, PostgreSQL with synchronous_commit=on. Both have the same schema, brought up to date by the same
 // migrations when the store opens, and every statement is parameterised.
 // Each thread that calls in gets its own connection, opened at its first call.
 class Almacen
@@ -67,8 +72,13 @@ public:
 
     // Stores one upload with the time it arrived and the sender's address.
     void guardar(const Subida &subida, qint64 recibida, const QString &direccion);
-    // Stores several in one transaction: all or none.
+    // Stores several in one transaction: all or none. An upload whose
+    // receipt is already stored is skipped. On a failure the connection is
+    // closed, so the next call opens a new one (after a restart of
+    // PostgreSQL), and std::runtime_error is thrown.
     void guardar(const QList<SubidaRecibida> &lote);
+    // Whether the database answers at all; throws std::runtime_error if not.
+    void probar();
 
     // The pupil's latest `limite` sessions, oldest first, and how many there are.
     QList<Sesion> sesiones(const QString &usuario, int limite, qint64 *total = nullptr);
@@ -92,6 +102,8 @@ public:
     void cerrar_entrada(const QByteArray &hash_ficha);
 
     QString motor() const;
+    // The folder of the SQLite file; empty for PostgreSQL.
+    QString carpeta() const;
 
 private:
     Almacen(QString driver, QString destino);

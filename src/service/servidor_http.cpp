@@ -134,10 +134,6 @@ MHD_Result atender(void *cls, MHD_Connection *c, const char *, const char *metod
     const qsizetype interrogacion = e->uri.indexOf('?');
     const QByteArray ruta = interrogacion < 0 ? e->uri : e->uri.left(interrogacion);
 
-    if (ruta == "/salud") {
-        registrar(estado->opciones, desde, metodo, ruta, 204, e->reloj);
-        return MHD_queue_response(c, MHD_HTTP_NO_CONTENT, estado->vacia);
-    }
     Peticion p;
     p.metodo = metodo;
     p.ruta = ruta;

@@ -95,8 +95,9 @@ numwords::Idioma idioma_de(const Peticion &peticion)
     return peso_en > peso_es && peso_en > 0 ? numwords::Idioma::EN : numwords::Idioma::ES;
 }
 
-Sitio::Sitio(Almacen &almacen, Reloj reloj)
-    : m_almacen(almacen), m_reloj(std::move(reloj)), m_escritura(almacen)
+Sitio::Sitio(Almacen &almacen, Reloj reloj, const QString &carpeta_espera)
+    : m_almacen(almacen), m_reloj(std::move(reloj)),
+      m_escritura(almacen, carpeta_espera.isEmpty() ? almacen.carpeta() : carpeta_espera)
 {
 }
 
@@ -116,7 +117,7 @@ Respuesta Sitio::atender(const Peticion &p)
     const bool get = p.metodo == "GET" || p.metodo == "HEAD";
     try {
         if (p.ruta == "/salud")
-            return {204, QByteArray(), QByteArray(), {}};
+            return salud();
         if (p.ruta == "/prac/insertar_prueba.php")
             return get ? subir(p) : error(405, idioma);
         if (m_puerto_https && !p.segura && (p.ruta == "/docente" || p.ruta.startsWith("/docente/")))
@@ -129,7 +130,6 @@ Respuesta Sitio::atender(const Peticion &p)
             return error(405, idioma);
         if (p.ruta == "/")
             return html(200, pagina_inicio(idioma));
-        m_escritura.vaciar();
         if (p.ruta == "/prac/resultado.php")
             return resultados(p, idioma);
         if (p.ruta == "/portal/tabla-de-posiciones/")
@@ -172,22 +172,40 @@ Respuesta Sitio::subir(const Peticion &p)
         && std::none_of(m_redes_subida.begin(), m_redes_subida.end(),
                         [&](const auto &red) { return p.direccion.isInSubnet(red); }))
         return {403, "text/plain; charset=utf-8", "forbidden\n", {}};
-    const auto subida = leer_subida(p.consulta);
+    QString motivo;
+    const auto subida = leer_subida(p.consulta, &motivo);
     if (!subida)
-        return {400, "text/plain; charset=utf-8", "bad request\n", {}};
+        return {400, "text/plain; charset=utf-8", "bad request: " + motivo.toUtf8() + '\n', {}};
     QHostAddress direccion = p.direccion;
     bool es_ipv4 = false;
     const quint32 ipv4 = direccion.toIPv4Address(&es_ipv4);
     if (es_ipv4)
         direccion = QHostAddress(ipv4);
-    m_escritura.encolar({*subida, ahora(), direccion.toString()});
+    // The answer waits for the commit: a window that got 200 has its
+    // session stored, whatever happens to the service next.
+    if (m_escritura.guardar({*subida, ahora(), direccion.toString(), {}}) == EscrituraDiferida::Destino::perdida)
+        return {503, "text/plain; charset=utf-8", "not stored\n", {}};
     return {200, "text/plain; charset=utf-8", "OK\n", {}};
+}
+
+// 204 while uploads go straight to the database; 503, with why and how many
+// uploads wait on the disk, while a load balancer should send them elsewhere.
+Respuesta Sitio::salud() const
+{
+    const EscrituraDiferida::Estado e = m_escritura.estado();
+    if (e.alcanzable && e.en_espera == 0)
+        return {204, QByteArray(), QByteArray(), {}};
+    QByteArray cuerpo;
+    if (!e.alcanzable)
+        cuerpo += "database unreachable\n";
+    cuerpo += QByteArray::number(e.en_espera) + " uploads waiting to be stored\n";
+    return {503, "text/plain; charset=utf-8", cuerpo, {{"Retry-After", "5"}}};
 }
 
 Respuesta Sitio::resultados(const Peticion &p, numwords::Idioma idioma)
 {
     const auto pares = leer_consulta(p.consulta);
-    const QString usuario = pares ? valor_de(*pares, u"USUARIO").trimmed() : QString();
+    const QString usuario = pares ? normalizar_usuario(valor_de(*pares, u"USUARIO")) : QString();
     if (usuario.isEmpty() || usuario.size() > largo_maximo_usuario * 2)
         return error(400, idioma);
     qint64 total = 0;

@@ -29,18 +29,21 @@ struct Respuesta {
 };
 
 // The service's pages and its receiver: routes a request to the store and
-// the page it asks for. Safe to call from several threads at once. Uploads
-// are answered once checked and stored just after; a page that reads them
-// first waits for those already answered, so a pupil always sees their last
-// session.
+// the page it asks for. Safe to call from several threads at once. An upload
+// is answered only once it is committed (or, while the database is down,
+// forced to the disk in the waiting file): `atender` blocks until then.
 class Sitio
 {
 public:
     using Reloj = std::function<qint64()>;  // milliseconds since the epoch
 
-    explicit Sitio(Almacen &almacen, Reloj reloj = {});
+    // `carpeta_espera`: the folder of the file where uploads wait while the
+    // database is unreachable (the data folder); empty: the SQLite file's
+    // folder, and with PostgreSQL none. Throws std::runtime_error when that
+    // file cannot be opened.
+    explicit Sitio(Almacen &almacen, Reloj reloj = {}, const QString &carpeta_espera = {});
 
-    // Returns once every upload answered so far is in the store.
+    // Returns once every upload received so far is committed or waiting on disk.
     void vaciar() { m_escritura.vaciar(); }
 
     // Uploads are taken only from these networks when any are given.
@@ -57,6 +60,7 @@ public:
 
 private:
     Respuesta subir(const Peticion &p);
+    Respuesta salud() const;
     Respuesta a_https(const Peticion &p, numwords::Idioma idioma);
     Respuesta resultados(const Peticion &p, numwords::Idioma idioma);
     Respuesta docente(const Peticion &p, numwords::Idioma idioma);

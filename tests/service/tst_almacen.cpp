@@ -215,7 +215,7 @@ void TstAlmacen::lotes()
     Almacen a = nuevo();
     QList<SubidaRecibida> lote;
     for (int i = 0; i < filas; ++i)
-        lote.append({subida(QStringLiteral("ana"), i), 1000 + i, QStringLiteral("10.0.0.%1").arg(i % 250)});
+        lote.append({subida(QStringLiteral("ana"), i), 1000 + i, QStringLiteral("10.0.0.%1").arg(i % 250), {}});
     a.guardar(lote);
     qint64 total = 0;
     const QList<Sesion> leidas = a.sesiones("ana", filas, &total);

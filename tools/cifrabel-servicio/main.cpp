@@ -80,7 +80,9 @@ int main(int argc, char *argv[])
     opciones.addHelpOption();
     const QCommandLineOption escuchar(QStringLiteral("escuchar"), QStringLiteral("Address and port to listen on."),
                                       QStringLiteral("HOST:PORT"), QStringLiteral("127.0.0.1:8080"));
-    const QCommandLineOption datos(QStringLiteral("datos"), QStringLiteral("Folder of the SQLite store."),
+    const QCommandLineOption datos(QStringLiteral("datos"),
+                                   QStringLiteral("Folder of the SQLite store, and of the uploads that wait "
+                                                  "while the database is unreachable."),
                                    QStringLiteral("DIR"),
                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption postgres(QStringLiteral("postgres"),
@@ -140,7 +142,7 @@ int main(int argc, char *argv[])
             return fallar(QStringLiteral("--hilos and --por-cliente want a positive number"));
         o.registro = !opciones.isSet(sin_registro);
 
-        Sitio sitio(almacen);
+        Sitio sitio(almacen, {}, opciones.value(datos));
         QList<QPair<QHostAddress, int>> redes;
         for (const QString &texto : opciones.values(subidas_desde)) {
             QPair<QHostAddress, int> red;

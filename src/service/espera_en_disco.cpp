@@ -1,0 +1,224 @@
+#include "service/espera_en_disco.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fallar(const QString &archivo, const char *paso)
+{
+    throw std::runtime_error(std::string(paso) + ' ' + archivo.toStdString() + ": " + std::strerror(errno));
+}
+
+QByteArray linea_de(const SubidaRecibida &r)
+{
+    const Subida &s = r.subida;
+    const QJsonObject o = {
+        {QStringLiteral("recibo"), r.recibo},
+        {QStringLiteral("recibida"), r.recibida},
+        {QStringLiteral("direccion"), r.direccion},
+        {QStringLiteral("usuario"), s.usuario},
+        {QStringLiteral("idioma"), s.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES")},
+        {QStringLiteral("letras"), s.letras},
+        {QStringLiteral("teclas"), s.teclas},
+        {QStringLiteral("puntuacion"), s.puntuacion},
+        {QStringLiteral("tiempo"), s.tiempo},
+        {QStringLiteral("correctas"), s.correctas},
+        {QStringLiteral("erradas"), s.erradas},
+        {QStringLiteral("colegio"), s.colegio},
+        {QStringLiteral("curso"), s.curso},
+        {QStringLiteral("comentario"), s.comentario},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+std::optional<SubidaRecibida> leer_linea(QByteArrayView linea)
+{
+    QJsonParseError error{};
+    const QJsonDocument documento = QJsonDocument::fromJson(linea.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !documento.isObject())
+        return std::nullopt;
+    const QJsonObject o = documento.object();
+    SubidaRecibida r;
+    r.recibo = o.value(QStringLiteral("recibo")).toString();
+    r.recibida = o.value(QStringLiteral("recibida")).toInteger();
+    r.direccion = o.value(QStringLiteral("direccion")).toString();
+    Subida &s = r.subida;
+    s.usuario = o.value(QStringLiteral("usuario")).toString();
+    s.idioma = o.value(QStringLiteral("idioma")).toString() == QLatin1String("EN") ? numwords::Idioma::EN
+                                                                                  : numwords::Idioma::ES;
+    s.letras = o.value(QStringLiteral("letras")).toInteger();
+    s.teclas = o.value(QStringLiteral("teclas")).toInteger();
+    s.puntuacion = o.value(QStringLiteral("puntuacion")).toInteger();
+    s.tiempo = o.value(QStringLiteral("tiempo")).toInteger();
+    s.correctas = o.value(QStringLiteral("correctas")).toInteger();
+    s.erradas = o.value(QStringLiteral("erradas")).toInteger();
+    s.colegio = o.value(QStringLiteral("colegio")).toString();
+    s.curso = o.value(QStringLiteral("curso")).toString();
+    s.comentario = o.value(QStringLiteral("comentario")).toString();
+    if (r.recibo.isEmpty() || s.usuario.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+// Reads up to `largo` bytes at `desde`; fewer only at the end of the file.
+QByteArray leer(int fd, qint64 desde, qint64 largo, const QString &archivo)
+{
+    QByteArray bytes(largo, Qt::Uninitialized);
+    qint64 hecho = 0;
+    while (hecho < largo) {
+        const ssize_t n = ::pread(fd, bytes.data() + hecho, size_t(largo - hecho), off_t(desde + hecho));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fallar(archivo, "cannot read");
+        if (n == 0)
+            break;
+        hecho += n;
+    }
+    bytes.truncate(hecho);
+    return bytes;
+}
+
+void a_disco(int fd, const QString &archivo)
+{
+    if (::fsync(fd) != 0)
+        fallar(archivo, "cannot sync");
+}
+
+} // namespace
+
+EsperaEnDisco::EsperaEnDisco(const QString &carpeta)
+{
+    QDir().mkpath(carpeta);
+    m_archivo = QDir(carpeta).filePath(QStringLiteral("cifrabel-servicio.espera"));
+    const QByteArray ruta = QFile::encodeName(m_archivo);
+    const bool nuevo = ::access(ruta.constData(), F_OK) != 0;
+    // Only the service reads it: it holds the pupils' addresses.
+    m_fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (m_fd < 0)
+        fallar(m_archivo, "cannot open");
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw std::runtime_error("another service is using the data folder " + carpeta.toStdString());
+    }
+    if (nuevo) {
+        // The file's name must outlive a crash as much as its lines.
+        const int directorio = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (directorio >= 0) {
+            ::fsync(directorio);
+            ::close(directorio);
+        }
+    }
+
+    // Count the whole lines; whatever follows the last one was being written
+    // when the service died, before its upload was answered.
+    struct stat datos {};
+    if (::fstat(m_fd, &datos) != 0)
+        fallar(m_archivo, "cannot read");
+    constexpr qint64 bloque = 1 << 20;
+    for (qint64 desde = 0; desde < datos.st_size; desde += bloque) {
+        const QByteArray bytes = leer(m_fd, desde, std::min(bloque, qint64(datos.st_size) - desde), m_archivo);
+        for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1)) {
+            ++m_total;
+            m_tamano = desde + i + 1;
+        }
+    }
+    if (m_tamano < datos.st_size) {
+        if (::ftruncate(m_fd, m_tamano) != 0)
+            fallar(m_archivo, "cannot truncate");
+        a_disco(m_fd, m_archivo);
+    }
+}
+
+EsperaEnDisco::~EsperaEnDisco()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void EsperaEnDisco::anadir(const QList<SubidaRecibida> &lote)
+{
+    QByteArray bytes;
+    for (const SubidaRecibida &r : lote)
+        bytes += linea_de(r);
+    qsizetype hecho = 0;
+    while (hecho < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.constData() + hecho, size_t(bytes.size() - hecho));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // No half line may stay for the next one to be glued to.
+            const int motivo = errno;
+            if (::ftruncate(m_fd, m_tamano) == 0)
+                ::fsync(m_fd);
+            errno = motivo;
+            fallar(m_archivo, "cannot write");
+        }
+        hecho += n;
+    }
+    if (::fdatasync(m_fd) != 0) {
+        const int motivo = errno;
+        if (::ftruncate(m_fd, m_tamano) == 0)
+            ::fsync(m_fd);
+        errno = motivo;
+        fallar(m_archivo, "cannot sync");
+    }
+    m_tamano += bytes.size();
+    m_total += lote.size();
+}
+
+bool EsperaEnDisco::devolver(const Guardar &guardar, qsizetype grupo)
+{
+    QList<SubidaRecibida> lote;
+    qint64 hasta = m_leido;
+    qint64 lineas = 0;
+    constexpr qint64 bloque = 256 * 1024;
+    QByteArray resto;
+    while (lote.size() < grupo && hasta < m_tamano) {
+        const qint64 desde = hasta + resto.size();
+        if (desde >= m_tamano)
+            break;
+        resto += leer(m_fd, desde, std::min(bloque, m_tamano - desde), m_archivo);
+        qsizetype inicio = 0;
+        for (qsizetype fin = resto.indexOf('\n'); fin >= 0 && lote.size() < grupo; fin = resto.indexOf('\n', inicio)) {
+            const QByteArrayView linea = QByteArrayView(resto).sliced(inicio, fin - inicio);
+            if (const auto r = leer_linea(linea))
+                lote.append(*r);
+            else
+                std::fprintf(stderr, "cifrabel-servicio: a damaged line in %s skipped\n", qPrintable(m_archivo));
+            ++lineas;
+            inicio = fin + 1;
+        }
+        hasta += inicio;
+        resto.remove(0, inicio);
+    }
+    if (!lote.isEmpty())
+        guardar(lote);
+    m_leido = hasta;
+    m_devueltas += lineas;
+    if (m_leido < m_tamano)
+        return false;
+    // Everything is committed: only now may the file be emptied.
+    if (::ftruncate(m_fd, 0) != 0)
+        fallar(m_archivo, "cannot truncate");
+    a_disco(m_fd, m_archivo);
+    m_tamano = m_leido = m_total = m_devueltas = 0;
+    return true;
+}

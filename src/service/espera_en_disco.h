@@ -1,0 +1,56 @@
+#pragma once
+
+#include "service/almacen.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The uploads answered while the database could not take them: an
+// append-only file ("cifrabel-servicio.espera", one JSON line per upload)
+// in the data folder, each write forced to the disk before the pupil is
+// answered. Once the database is back the file is read back in groups, each
+// group committed, and only when everything in it is committed is the file
+// emptied. Every upload carries its receipt, stored with its row and unique
+// there, so a replay cut short by a crash (before or after a commit, or
+// before the emptying) is simply run again: what is already stored is
+// skipped, nothing is lost and nothing doubled.
+//
+// The file is locked for the life of the object: one service per data folder.
+// Not thread-safe; the writer thread alone uses it.
+class EsperaEnDisco
+{
+public:
+    // Opens (or makes) the file in `carpeta`, drops a last line left half
+    // written by a crash (that upload was never answered) and counts the
+    // rest. Throws std::runtime_error when the folder is not writable or
+    // another service holds the file.
+    explicit EsperaEnDisco(const QString &carpeta);
+    ~EsperaEnDisco();
+    EsperaEnDisco(const EsperaEnDisco &) = delete;
+    EsperaEnDisco &operator=(const EsperaEnDisco &) = delete;
+
+    QString archivo() const { return m_archivo; }
+    // Uploads in the file not yet stored by a replay.
+    qint64 cuantas() const { return m_total - m_devueltas; }
+
+    // Appends the uploads and forces them to the disk; throws
+    // std::runtime_error when it cannot (the disk is full).
+    void anadir(const QList<SubidaRecibida> &lote);
+
+    using Guardar = std::function<void(const QList<SubidaRecibida> &)>;
+    // Hands the next `grupo` uploads not yet replayed to `guardar`, which
+    // commits them or throws; when that was the last of them the file is
+    // emptied. Returns whether everything is now stored. An exception from
+    // `guardar` leaves the file as it was and goes to the caller.
+    bool devolver(const Guardar &guardar, qsizetype grupo);
+
+private:
+    QString m_archivo;
+    int m_fd = -1;
+    qint64 m_tamano = 0;     // bytes of whole lines in the file
+    qint64 m_total = 0;      // uploads in the file
+    qint64 m_leido = 0;      // bytes already replayed
+    qint64 m_devueltas = 0;  // uploads already replayed
+};
