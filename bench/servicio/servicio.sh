@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The results service under load, on loopback, beside its anchors, in one run:
-#   - uploads stored per second against the storage floor: a bare loop of
-#     one-transaction inserts in WAL mode (SQLite), and pgbench running the
-#     same single-row INSERT on the same cluster (PostgreSQL);
+#   - uploads stored per second, each answered only after its commit is on
+#     the disk, against the storage floor: a bare loop of one-transaction
+#     inserts in WAL mode with the same synchronous=FULL (SQLite, target
+#     >= 1.00), and pgbench running the same single-row INSERT with the same
+#     synchronous_commit=on on the same cluster (PostgreSQL, target >= 0.80);
 #   - median latency of the pupil's page and of the table with 10,000 stored
 #     sessions (target: under 50 ms);
 #   - the HTTP layer alone (/salud) against nginx returning 204 (target: 50 %);
@@ -11,6 +13,7 @@
 # postgresql for its part. Timings never fail anything: this prints, it does
 # not judge.
 #   bench/servicio/servicio.sh            DURACION=10 SUBIDAS=1000000 by default
+#   bench/servicio/servicio.sh --subidas  only the uploads against their anchors
 set -euo pipefail
 
 aqui="$(cd "$(dirname "$0")" && pwd)"
@@ -20,6 +23,10 @@ servicio="$build/tools/cifrabel-servicio/cifrabel-servicio"
 suelo="$build/bench/servicio/bench_suelo_sqlite"
 duracion="${DURACION:-10}"
 subidas="${SUBIDAS:-1000000}"
+# Uploads wait for their commit on a server thread each: enough threads for
+# the load's connections to share one commit.
+hilos_subidas="${HILOS_SUBIDAS:-64}"
+clientes_subidas="${CLIENTES_SUBIDAS:-64}"
 # The memory run stops after this many seconds even if short of its uploads.
 tope_memoria="${TOPE_MEMORIA:-600}"
 
@@ -31,10 +38,11 @@ for herramienta in wrk curl sqlite3 python3; do
 done
 
 tmp="$(mktemp -d)"
+disco=""
 pids=()
 limpiar() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
-    rm -rf "$tmp"
+    rm -rf "$tmp" ${disco:+"$disco"}
 }
 trap limpiar EXIT
 
@@ -72,7 +80,7 @@ req_s() { awk '/^Requests\/sec/ {print $2}'; }
 medir_subidas() {
     local inicio fin
     inicio="$(ahora)"
-    wrk -t1 -c16 -d"${duracion}s" -s "$aqui/subida.lua" "http://127.0.0.1:$1" >/dev/null
+    wrk -t2 -c"$clientes_subidas" -d"${duracion}s" -s "$aqui/subida.lua" "http://127.0.0.1:$1" >/dev/null
     curl -s -o /dev/null "http://127.0.0.1:$1/prac/resultado.php?USUARIO=nadie"
     fin="$(ahora)"
     python3 -c "print($fin - $inicio)"
@@ -81,16 +89,17 @@ medir_subidas() {
 if [[ "${1:-}" == "--postgres" ]]; then
     # Inside pg_virtualenv: PGHOST, PGUSER, PGPASSWORD... name the cluster.
     puerto="$(puerto_libre)"
-    arrancar "$puerto" --postgres ""
+    arrancar "$puerto" --postgres "" --datos "$tmp/espera-pg" --hilos "$hilos_subidas"
     segundos="$(medir_subidas "$puerto")"
     filas="$(psql -Atc 'SELECT COUNT(*) FROM subidas')"
     parar "$servicio_pid"
     servicio_s="$(dividir "$filas" "$segundos" 0)"
     cat > "$tmp/insert.sql" <<'SQL'
 \set n random(0, 499)
-INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas, puntuacion, tiempo, correctas, erradas, colegio, curso, comentario) VALUES (1765000000000, '127.0.0.1', 'alumno' || :n || '@colegio.edu', 'ES', 0, 0, 300, 50, 4, 1, 'Colegio Peña Blanca', '5B', 'Bien');
+\set r random(0, 9223372036854775806)
+INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas, puntuacion, tiempo, correctas, erradas, colegio, curso, comentario, recibo) VALUES (1765000000000, '127.0.0.1', 'alumno' || :n || '@colegio.edu', 'ES', 0, 0, 300, 50, 4, 1, 'Colegio Peña Blanca', '5B', 'Bien', 'pgbench' || :client_id || '-' || :r) ON CONFLICT DO NOTHING;
 SQL
-    pgbench_s="$(pgbench -n -M prepared -c 16 -j 2 -T "$duracion" -f "$tmp/insert.sql" 2>/dev/null \
+    pgbench_s="$(pgbench -n -M prepared -c "$clientes_subidas" -j 2 -T "$duracion" -f "$tmp/insert.sql" 2>/dev/null \
                  | awk '/^tps/ {print int($3)}' | tail -1)"
     echo "postgres $servicio_s $pgbench_s $(psql -Atc 'SHOW synchronous_commit')"
     exit 0
@@ -98,14 +107,43 @@ fi
 
 echo "Results service on loopback, ${duracion}s per measurement, $(nproc) cores"
 
-# 1. Uploads on SQLite against the bare loop.
-suelo_s="$("$suelo" "$tmp/suelo" 200000 | awk '{print int($(NF-1))}')"
+# 1. Uploads on SQLite against the bare loop, in a folder on the disk (not
+#    a tmpfs, where a sync costs nothing).
+disco="$(mktemp -d "${DISCO:-$raiz/build}/bench-servicio.XXXXXX")"
+suelo_s="$("$suelo" "$disco/suelo" "${FILAS_SUELO:-20000}" | awk '{print int($(NF-1))}')"
 puerto="$(puerto_libre)"
-arrancar "$puerto" --datos "$tmp/sqlite"
+arrancar "$puerto" --datos "$disco/sqlite" --hilos "$hilos_subidas"
 segundos="$(medir_subidas "$puerto")"
 parar "$servicio_pid"
-filas="$(sqlite3 "$tmp/sqlite/cifrabel-servicio.sqlite" 'SELECT COUNT(*) FROM subidas')"
+filas="$(sqlite3 "$disco/sqlite/cifrabel-servicio.sqlite" 'SELECT COUNT(*) FROM subidas')"
 sqlite_s="$(dividir "$filas" "$segundos" 0)"
+rm -rf "$disco"
+
+# 4. PostgreSQL, on a throw-away cluster (its own folder: -t) that syncs its
+#    log as a real one does (pg_virtualenv turns fsync off by default).
+pg_linea=""
+if command -v pg_virtualenv >/dev/null && command -v pgbench >/dev/null; then
+    pg_linea="$(DURACION="$duracion" BUILD="$build" HILOS_SUBIDAS="$hilos_subidas" CLIENTES_SUBIDAS="$clientes_subidas" \
+                pg_virtualenv -t -o fsync=on "$0" --postgres 2>/dev/null | grep '^postgres ' || true)"
+fi
+
+linea_subidas() {
+    printf '%-58s %12s %12s %8s\n' "durable uploads/s, SQLite vs bare FULL loop (>= 1.00)" "$sqlite_s" "$suelo_s" \
+        "$(dividir "$sqlite_s" "$suelo_s" 2)"
+    if [[ -n "$pg_linea" ]]; then
+        read -r _ pg_servicio pg_bench pg_sync <<<"$pg_linea"
+        printf '%-58s %12s %12s %8s\n' "durable uploads/s, PG vs pgbench, sync_commit=$pg_sync (>= 0.80)" \
+            "$pg_servicio" "$pg_bench" "$(dividir "$pg_servicio" "$pg_bench" 2)"
+    else
+        echo "PostgreSQL: not measured (pg_virtualenv or pgbench missing)"
+    fi
+}
+if [[ "${1:-}" == "--subidas" ]]; then
+    echo
+    printf '%-58s %12s %12s %8s\n' "measurement" "service" "anchor" "ratio"
+    linea_subidas
+    exit 0
+fi
 
 # 2. Pages with 10,000 stored sessions: one pupil's, and a table of 500
 #    pupils in 20 courses.
@@ -161,12 +199,6 @@ CONF
     kill -QUIT "$nginx_pid"; wait "$nginx_pid" 2>/dev/null || true
 fi
 
-# 4. PostgreSQL, on a throw-away cluster.
-pg_linea=""
-if command -v pg_virtualenv >/dev/null && command -v pgbench >/dev/null; then
-    pg_linea="$(DURACION="$duracion" BUILD="$build" pg_virtualenv "$0" --postgres 2>/dev/null | grep '^postgres ' || true)"
-fi
-
 # 5. Memory over the uploads: resident size after a warm-up of a fifth of
 #    them (caches full, queue grown), and again after all of them more.
 puerto="$(puerto_libre)"
@@ -194,15 +226,7 @@ parar "$memoria_pid"
 
 echo
 printf '%-58s %12s %12s %8s\n' "measurement" "service" "anchor" "ratio"
-printf '%-58s %12s %12s %8s\n' "uploads stored/s, SQLite vs bare WAL loop" "$sqlite_s" "$suelo_s" \
-    "$(dividir "$sqlite_s" "$suelo_s" 2)"
-if [[ -n "$pg_linea" ]]; then
-    read -r _ pg_servicio pg_bench pg_sync <<<"$pg_linea"
-    printf '%-58s %12s %12s %8s\n' "uploads stored/s, PostgreSQL vs pgbench (sync_commit=$pg_sync)" \
-        "$pg_servicio" "$pg_bench" "$(dividir "$pg_servicio" "$pg_bench" 2)"
-else
-    echo "PostgreSQL: not measured (pg_virtualenv or pgbench missing)"
-fi
+linea_subidas
 printf '%-58s %12s %12s %8s\n' "pupil's page, 10,000 sessions: median ms (target < 50)" "$alumno_ms" "50" \
     "$(dividir "$alumno_ms" 50 2)"
 printf '%-58s %12s %12s %8s\n' "table of positions, 10,000 sessions: median ms" "$tabla_ms" "50" \

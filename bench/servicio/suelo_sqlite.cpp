@@ -1,7 +1,9 @@
 // The storage floor of the results service on SQLite: the same rows the
-// service stores, inserted by a bare loop, one transaction each, in WAL mode
-// with the service's durability (synchronous=NORMAL), through one prepared
-// statement. The schema is the service's own, made by its migrations.
+// service stores, with the same INSERT (a receipt each, skipped if already
+// stored), inserted by a bare loop, one transaction each, in WAL mode with
+// the service's durability (synchronous=FULL: each commit is on the disk
+// when it returns), through one prepared statement. The schema is the
+// service's own, made by its migrations.
 //
 //   bench_suelo_sqlite DIR ROWS     prints "<rows> rows in <s> s: <rows/s> rows/s"
 
@@ -29,12 +31,12 @@ int main(int argc, char *argv[])
     sqlite3 *db = nullptr;
     if (sqlite3_open(archivo.c_str(), &db) != SQLITE_OK)
         return 1;
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     sqlite3_stmt *insercion = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas, puntuacion,"
-                       " tiempo, correctas, erradas, colegio, curso, comentario)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       " tiempo, correctas, erradas, colegio, curso, comentario, recibo)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
                        -1, &insercion, nullptr);
     const auto inicio = std::chrono::steady_clock::now();
     for (long i = 0; i < filas; ++i) {
@@ -54,6 +56,10 @@ int main(int argc, char *argv[])
         sqlite3_bind_text(insercion, 11, "Colegio Peña Blanca", -1, SQLITE_STATIC);
         sqlite3_bind_text(insercion, 12, "5B", -1, SQLITE_STATIC);
         sqlite3_bind_text(insercion, 13, "Bien", -1, SQLITE_STATIC);
+        char recibo[33];
+        std::snprintf(recibo, sizeof recibo, "%016llx%016lx", static_cast<unsigned long long>(ahora),
+                      static_cast<unsigned long>(i));
+        sqlite3_bind_text(insercion, 14, recibo, -1, SQLITE_TRANSIENT);
         if (sqlite3_step(insercion) != SQLITE_DONE)
             return 1;
         sqlite3_reset(insercion);
