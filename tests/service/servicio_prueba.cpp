@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 #include <QSslConfiguration>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -120,4 +123,23 @@ QByteArray consulta_subida(const QByteArray &usuario, const QByteArray &colegio,
 {
     return "USUARIO=" + usuario + "&AREA=" + area + "&LT=0&TP=0&PUNTUACION=" + puntuacion + "&TR=0.50&CORRECTAS="
            + correctas + "&ERRADAS=" + erradas + "&COLEGIO=" + colegio + "&CURSO=" + curso + "&COMENTARIO=Bien";
+}
+
+bool vaciar_postgres(QString *error)
+{
+    bool hecho = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("limpieza"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            hecho = q.exec(QStringLiteral("DROP SCHEMA public CASCADE")) && q.exec(QStringLiteral("CREATE SCHEMA public"));
+            if (!hecho && error)
+                *error = q.lastError().text();
+        } else if (error) {
+            *error = db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("limpieza"));
+    return hecho;
 }

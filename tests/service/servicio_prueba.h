@@ -74,3 +74,7 @@ QByteArray consulta_subida(const QByteArray &usuario, const QByteArray &colegio 
                            const QByteArray &curso = "5B", const QByteArray &correctas = "4",
                            const QByteArray &erradas = "1", const QByteArray &puntuacion = "300",
                            const QByteArray &area = "Texto%20a%20cifras");
+
+// Inside pg_virtualenv (PGHOST, PGUSER... set): empties the database it
+// made of what the last test left. False, with the reason, if it cannot.
+bool vaciar_postgres(QString *error);

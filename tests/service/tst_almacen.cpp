@@ -1,5 +1,6 @@
 #include "service/almacen.h"
 #include "service/credenciales.h"
+#include "servicio_prueba.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -56,17 +57,8 @@ void TstAlmacen::init()
     m_carpeta = std::make_unique<QTemporaryDir>();
     if (!m_postgres)
         return;
-    // The database pg_virtualenv made, emptied of what the last test left.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("limpieza"));
-        db.setConnectOptions(QString());
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
-        QVERIFY(q.exec(QStringLiteral("CREATE SCHEMA public")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("limpieza"));
+    QString error;
+    QVERIFY2(vaciar_postgres(&error), qPrintable(error));
 }
 
 Almacen TstAlmacen::nuevo()

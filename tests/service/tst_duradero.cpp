@@ -242,15 +242,8 @@ void TstDuradero::init()
     m_carpeta = std::make_unique<QTemporaryDir>();
     if (!m_postgres)
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("limpieza"));
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
-        QVERIFY(q.exec(QStringLiteral("CREATE SCHEMA public")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("limpieza"));
+    QString error;
+    QVERIFY2(vaciar_postgres(&error), qPrintable(error));
 }
 
 Almacen TstDuradero::nuevo_almacen()
