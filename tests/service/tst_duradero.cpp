@@ -45,6 +45,7 @@ private slots:
     void base_inalcanzable();
     void sigkill_bajo_carga();
     void caida_de_postgres();
+    void sigkill_durante_la_repeticion();
 
 private:
     Almacen nuevo_almacen();
@@ -427,6 +428,52 @@ void TstDuradero::caida_de_postgres()
     QVERIFY(programa.parar());
     qInfo("uploads answered while PostgreSQL was down: %lld", static_cast<long long>(durante));
     QVERIFY(sin_perdidas("PostgreSQL killed and started again under load", carga.respondidas(), guardadas()));
+}
+
+// The service dies while it stores what waited on its disk, and once more
+// when started again: the third start stores the rest, each upload once.
+void TstDuradero::sigkill_durante_la_repeticion()
+{
+    if (!m_postgres)
+        QSKIP("needs the PostgreSQL cluster of pg_virtualenv");
+    const QStringList argumentos{"--postgres", "", "--datos", m_carpeta->path()};
+    QStringList respondidas;
+    {
+        Programa programa;
+        QVERIFY(programa.iniciar(argumentos));
+        QVERIFY(pg_ctlcluster(QStringLiteral("stop")));
+        Carga carga(programa.puerto(), 8);
+        QElapsedTimer reloj;
+        reloj.start();
+        while (carga.cuantas() < 3000 && reloj.elapsed() < 15000)
+            QThread::msleep(10);
+        programa.matar();
+        carga.parar();
+        respondidas = carga.respondidas();
+    }
+    QVERIFY2(respondidas.size() >= 3000, "too few uploads answered while PostgreSQL was down");
+    QVERIFY(pg_ctlcluster(QStringLiteral("start")));
+    {
+        Programa programa;
+        QVERIFY(programa.iniciar(argumentos));
+        QElapsedTimer reloj;
+        reloj.start();
+        while (guardadas().isEmpty() && reloj.elapsed() < 15000)
+            QThread::msleep(5);
+        programa.matar();
+    }
+    qInfo("stored before the second kill: %lld", static_cast<long long>(guardadas().size()));
+    Programa programa;
+    QVERIFY(programa.iniciar(argumentos));
+    QElapsedTimer reloj;
+    reloj.start();
+    RespuestaPrueba salud;
+    while ((salud = pedir(programa.puerto(), "GET", "/salud")).estado != 204 && reloj.elapsed() < 30000)
+        QThread::msleep(50);
+    QCOMPARE(salud.estado, 204);
+    QVERIFY(programa.parar());
+    QVERIFY(sin_perdidas("service killed twice, the second time while storing what waited", respondidas,
+                         guardadas()));
 }
 
 QTEST_GUILESS_MAIN(TstDuradero)
