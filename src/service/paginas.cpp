@@ -268,6 +268,7 @@ QString pagina_error(int estado, numwords::Idioma idioma)
     case 404: que = texto(idioma, "No existe esta página.", "There is no such page."); break;
     case 405: que = texto(idioma, "Método no permitido.", "Method not allowed."); break;
     case 413: que = texto(idioma, "La petición es demasiado grande.", "The request is too large."); break;
+    case 429: que = texto(idioma, "Demasiados intentos. Vuelva a intentarlo más tarde.", "Too many attempts. Try again later."); break;
     case 431: que = texto(idioma, "Demasiadas cabeceras.", "Too many headers."); break;
     default: que = texto(idioma, "Error interno del servicio.", "Internal error of the service.");
     }

@@ -2,21 +2,142 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QThreadPool>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <microhttpd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
+namespace {
+
+qint64 ms_monotonos()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool en_redes(const QHostAddress &d, const QList<Red> &redes)
+{
+    return std::any_of(redes.begin(), redes.end(), [&](const Red &red) { return d.isInSubnet(red); });
+}
+
+// One open connection, from libmicrohttpd's start notice to its close notice.
+struct Conexion {
+    int fd = -1;
+    QHostAddress par;           // the socket's peer
+    bool de_proxy = false;      // a trusted proxy: many clients, counted by none
+    bool cortada = false;
+    // Waiting for a request (or the rest of one) since `desde`; not while the
+    // site works on it or the answer is being sent.
+    std::atomic<bool> recibiendo{true};
+    std::atomic<qint64> desde{0};
+};
+
+// Every open connection, to bound them per client and in all and to drop the
+// ones whose request takes too long to arrive.
+class Conexiones
+{
+public:
+    Conexiones(int por_cliente, int total, int plazo_ms)
+        : m_por_cliente(por_cliente), m_total(total), m_plazo_ms(plazo_ms)
+    {
+    }
+
+    void alta(Conexion *x)
+    {
+        std::lock_guard cerrojo(m_cerrojo);
+        m_todas.insert(x);
+        if (!x->de_proxy && ++m_por_par[x->par] > m_por_cliente)
+            cortar(la_que_mas_espera(x, [&](const Conexion *y) { return !y->de_proxy && y->par == x->par; }));
+        if (qsizetype(m_todas.size()) > m_total)
+            cortar(la_que_mas_espera(x, [](const Conexion *) { return true; }));
+    }
+
+    void baja(Conexion *x)
+    {
+        std::lock_guard cerrojo(m_cerrojo);
+        m_todas.erase(x);
+        if (!x->de_proxy && --m_por_par[x->par] <= 0)
+            m_por_par.remove(x->par);
+    }
+
+    // Drops every connection whose request has not arrived in time.
+    void vigilar(qint64 ahora)
+    {
+        std::lock_guard cerrojo(m_cerrojo);
+        for (Conexion *x : m_todas) {
+            if (x->recibiendo && ahora - x->desde > m_plazo_ms)
+                cortar(x);
+        }
+    }
+
+private:
+    template<typename Filtro>
+    Conexion *la_que_mas_espera(Conexion *nueva, Filtro filtro)
+    {
+        Conexion *elegida = nueva;
+        for (Conexion *y : m_todas) {
+            if (!y->cortada && y->recibiendo && filtro(y) && y->desde < elegida->desde)
+                elegida = y;
+        }
+        return elegida;
+    }
+
+    // libmicrohttpd sees the end of the stream and closes the connection
+    // itself; the descriptor stays open until its close notice, which waits
+    // for this lock, so it cannot be another socket's by then.
+    static void cortar(Conexion *x)
+    {
+        if (x->cortada)
+            return;
+        x->cortada = true;
+        ::shutdown(x->fd, SHUT_RDWR);
+    }
+
+    const int m_por_cliente;
+    const qsizetype m_total;
+    const qint64 m_plazo_ms;
+    std::mutex m_cerrojo;
+    std::unordered_set<Conexion *> m_todas;
+    QHash<QHostAddress, int> m_por_par;
+};
+
+} // namespace
+
 struct ServidorHttp::Estado {
+    Estado(Sitio &s, const OpcionesServidor &o)
+        : sitio(s), opciones(o), conexiones(o.por_cliente, o.conexiones, o.plazo_peticion_ms)
+    {
+    }
+
     Sitio &sitio;
     OpcionesServidor opciones;
     MHD_Daemon *daemon = nullptr;
-    MHD_Response *vacia = nullptr;  // the health answer, shared
+    MHD_socket escucha = MHD_INVALID_SOCKET;
+    Conexiones conexiones;
+    QThreadPool paginas;
+    QThreadPool subidas;
+
+    // Requests handed to a pool and not yet given back to libmicrohttpd.
+    std::mutex cerrojo;
+    std::condition_variable cambio;
+    int en_curso = 0;
+    bool parando = false;
+    std::thread vigia;
 };
 
 namespace {
@@ -30,39 +151,126 @@ struct EnCurso {
     // make libmicrohttpd close the connection, as it has not yet seen the
     // request's end; answering at the next call (at once for a GET) keeps it.
     bool anunciada = false;
+    // Set by the pool thread before it resumes the connection.
+    std::optional<Respuesta> respuesta;
+    QHostAddress cliente;
+    QByteArray ruta;
     QElapsedTimer reloj;
 };
 
-void *al_empezar(void *, const char *uri, MHD_Connection *)
+Conexion *conexion_de(MHD_Connection *c)
 {
-    auto *e = new EnCurso;
-    e->uri = uri;
-    e->reloj.start();
-    return e;
+    const MHD_ConnectionInfo *info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<Conexion *>(info->socket_context) : nullptr;
 }
 
-void al_terminar(void *, MHD_Connection *, void **req_cls, MHD_RequestTerminationCode)
+QHostAddress par_de(MHD_Connection *c)
+{
+    const MHD_ConnectionInfo *info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    return info && info->client_addr ? direccion_simple(QHostAddress(info->client_addr)) : QHostAddress();
+}
+
+void al_conectar(void *cls, MHD_Connection *c, void **contexto, MHD_ConnectionNotificationCode codigo)
+{
+    auto *estado = static_cast<ServidorHttp::Estado *>(cls);
+    try {
+        if (codigo == MHD_CONNECTION_NOTIFY_STARTED) {
+            auto *x = new Conexion;
+            const MHD_ConnectionInfo *fd = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+            x->fd = fd ? fd->connect_fd : -1;
+            x->par = par_de(c);
+            x->de_proxy = en_redes(x->par, estado->opciones.proxies);
+            x->desde = ms_monotonos();
+            *contexto = x;
+            estado->conexiones.alta(x);
+        } else if (auto *x = static_cast<Conexion *>(*contexto)) {
+            estado->conexiones.baja(x);
+            delete x;
+            *contexto = nullptr;
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "cifrabel-servicio: %s\n", e.what());
+    }
+}
+
+void *al_empezar(void *, const char *uri, MHD_Connection *)
+{
+    try {
+        auto *e = new EnCurso;
+        e->uri = uri;
+        e->reloj.start();
+        return e;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+void al_terminar(void *, MHD_Connection *c, void **req_cls, MHD_RequestTerminationCode)
 {
     delete static_cast<EnCurso *>(*req_cls);
     *req_cls = nullptr;
+    // The next request on this connection has its own time to arrive.
+    if (Conexion *x = conexion_de(c)) {
+        x->desde = ms_monotonos();
+        x->recibiendo = true;
+    }
 }
+
+using Cabeceras = QList<QPair<QByteArray, QByteArray>>;
 
 MHD_Result tomar_cabecera(void *cls, MHD_ValueKind, const char *clave, const char *valor)
 {
-    auto *cabeceras = static_cast<QMap<QByteArray, QByteArray> *>(cls);
-    const QByteArray nombre = QByteArray(clave).toLower();
-    // Repeated headers are joined as HTTP allows ("a, b"); cookies with "; ".
-    if (cabeceras->contains(nombre))
-        (*cabeceras)[nombre] += (nombre == "cookie" ? "; " : ", ") + QByteArray(valor ? valor : "");
-    else
-        cabeceras->insert(nombre, QByteArray(valor ? valor : ""));
+    static_cast<Cabeceras *>(cls)->append({QByteArray(clave).toLower(), QByteArray(valor ? valor : "")});
     return MHD_YES;
 }
 
-QHostAddress direccion_de(MHD_Connection *c)
+// A request whose end or host two parties could read differently is not
+// served (RFC 9112): Transfer-Encoding beside Content-Length, or not ending
+// in chunked; Content-Length repeated or not a number; not exactly one Host.
+bool marco_ambiguo(const Cabeceras &cabeceras)
 {
-    const MHD_ConnectionInfo *info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    return info && info->client_addr ? QHostAddress(info->client_addr) : QHostAddress();
+    int hosts = 0;
+    int longitudes = 0;
+    bool transferencia = false;
+    for (const auto &[nombre, valor] : cabeceras) {
+        if (nombre == "host") {
+            ++hosts;
+        } else if (nombre == "content-length") {
+            ++longitudes;
+            const QByteArray v = valor.trimmed();
+            if (v.isEmpty() || !std::all_of(v.begin(), v.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+                return true;
+        } else if (nombre == "transfer-encoding") {
+            if (transferencia || valor.trimmed().toLower() != "chunked")
+                return true;
+            transferencia = true;
+        }
+    }
+    return hosts != 1 || longitudes > 1 || (transferencia && longitudes > 0);
+}
+
+// Repeated headers are joined as HTTP allows ("a, b"); cookies with "; ".
+QMap<QByteArray, QByteArray> juntar(const Cabeceras &cabeceras)
+{
+    QMap<QByteArray, QByteArray> juntas;
+    for (const auto &[nombre, valor] : cabeceras) {
+        if (juntas.contains(nombre))
+            juntas[nombre] += (nombre == "cookie" ? "; " : ", ") + valor;
+        else
+            juntas.insert(nombre, valor);
+    }
+    return juntas;
+}
+
+// The client a trusted proxy names as the last hop of X-Forwarded-For; the
+// socket's peer for everyone else, whatever they send.
+QHostAddress cliente_de(const QHostAddress &par, bool de_proxy, const QMap<QByteArray, QByteArray> &cabeceras)
+{
+    if (!de_proxy)
+        return par;
+    const QByteArray ultimo = cabeceras.value("x-forwarded-for").split(',').last().trimmed();
+    QHostAddress nombrado;
+    return nombrado.setAddress(QString::fromLatin1(ultimo)) ? direccion_simple(nombrado) : par;
 }
 
 // The path only: the query holds pupils' addresses. Bytes that could forge a
@@ -91,7 +299,7 @@ void registrar(const OpcionesServidor &o, const QHostAddress &desde, const char 
     std::fwrite(linea.constData(), 1, size_t(linea.size()), stderr);
 }
 
-MHD_Result responder(MHD_Connection *c, const Respuesta &r)
+MHD_Result responder(MHD_Connection *c, const Respuesta &r, bool segura)
 {
     MHD_Response *m = MHD_create_response_from_buffer(size_t(r.cuerpo.size()), const_cast<char *>(r.cuerpo.constData()),
                                                       MHD_RESPMEM_MUST_COPY);
@@ -106,6 +314,10 @@ MHD_Result responder(MHD_Connection *c, const Respuesta &r)
         MHD_add_response_header(m, "X-Content-Type-Options", "nosniff");
         MHD_add_response_header(m, "Cache-Control", "no-store");
     }
+    // A browser that has once reached the service over HTTPS never again
+    // sends the teacher's password or cookie in clear.
+    if (segura)
+        MHD_add_response_header(m, "Strict-Transport-Security", "max-age=31536000");
     for (const auto &[nombre, valor] : r.cabeceras)
         MHD_add_response_header(m, nombre.constData(), valor.constData());
     const MHD_Result hecho = MHD_queue_response(c, unsigned(r.estado), m);
@@ -113,14 +325,39 @@ MHD_Result responder(MHD_Connection *c, const Respuesta &r)
     return hecho;
 }
 
-MHD_Result atender(void *cls, MHD_Connection *c, const char *, const char *metodo, const char *,
-                   const char *datos, size_t *tamano, void **req_cls)
+Respuesta rechazo(int estado, const QByteArray &texto)
 {
-    auto *estado = static_cast<ServidorHttp::Estado *>(cls);
-    auto *e = static_cast<EnCurso *>(*req_cls);
+    return {estado, "text/plain; charset=utf-8", texto, {{"Connection", "close"}}};
+}
+
+// Uploads and the health check run apart from pages and sign-ins.
+bool de_subida(const QByteArray &ruta)
+{
+    return ruta == "/prac/insertar_prueba.php" || ruta == "/api/v1/sesiones" || ruta == "/salud";
+}
+
+MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const char *metodo, const char *datos,
+                      size_t *tamano, EnCurso *e)
+{
+    const bool segura = !estado->opciones.certificado.isEmpty();
+    if (e->respuesta) {
+        registrar(estado->opciones, e->cliente, metodo, e->ruta, e->respuesta->estado, e->reloj);
+        return responder(c, *e->respuesta, segura);
+    }
     if (!e->anunciada) {
         e->anunciada = true;
-        return MHD_YES;
+        Cabeceras cabeceras;
+        const int cuantas = MHD_get_connection_values(c, MHD_HEADER_KIND, tomar_cabecera, &cabeceras);
+        if (marco_ambiguo(cabeceras))
+            e->respuesta = rechazo(400, "bad request\n");
+        else if (cuantas > estado->opciones.cabeceras)
+            e->respuesta = rechazo(431, "too many headers\n");
+        if (!e->respuesta)
+            return MHD_YES;
+        e->cliente = par_de(c);
+        e->ruta = e->uri.left(e->uri.indexOf('?'));
+        registrar(estado->opciones, e->cliente, metodo, e->ruta, e->respuesta->estado, e->reloj);
+        return responder(c, *e->respuesta, segura);
     }
     if (*tamano > 0) {
         if (e->cuerpo.size() + qsizetype(*tamano) > estado->opciones.cuerpo)
@@ -130,35 +367,80 @@ MHD_Result atender(void *cls, MHD_Connection *c, const char *, const char *metod
         *tamano = 0;
         return MHD_YES;
     }
-    const QHostAddress desde = direccion_de(c);
-    const qsizetype interrogacion = e->uri.indexOf('?');
-    const QByteArray ruta = interrogacion < 0 ? e->uri : e->uri.left(interrogacion);
 
+    // The whole request is here.
+    Conexion *x = conexion_de(c);
+    if (x)
+        x->recibiendo = false;
+    Cabeceras cabeceras;
+    MHD_get_connection_values(c, MHD_HEADER_KIND, tomar_cabecera, &cabeceras);
+    const qsizetype interrogacion = e->uri.indexOf('?');
     Peticion p;
     p.metodo = metodo;
-    p.ruta = ruta;
+    p.ruta = interrogacion < 0 ? e->uri : e->uri.left(interrogacion);
     p.consulta = interrogacion < 0 ? QByteArray() : e->uri.mid(interrogacion + 1);
-    p.direccion = desde;
-    p.segura = !estado->opciones.certificado.isEmpty();
-    const int cuantas = MHD_get_connection_values(c, MHD_HEADER_KIND, tomar_cabecera, &p.cabeceras);
-    Respuesta r;
-    if (cuantas > estado->opciones.cabeceras)
-        r = {431, "text/plain; charset=utf-8", "too many headers\n", {{"Connection", "close"}}};
-    else if (e->demasiado)
-        r = {413, "text/plain; charset=utf-8", "too large\n", {{"Connection", "close"}}};
-    else {
-        p.cuerpo = std::move(e->cuerpo);
-        r = estado->sitio.atender(p);
+    p.cabeceras = juntar(cabeceras);
+    p.direccion = cliente_de(par_de(c), x && x->de_proxy, p.cabeceras);
+    p.segura = segura;
+    p.cuerpo = std::move(e->cuerpo);
+    e->cliente = p.direccion;
+    e->ruta = p.ruta;
+    if (e->demasiado) {
+        e->respuesta = rechazo(413, "too large\n");
+        return atender_en(estado, c, metodo, datos, tamano, e);
     }
-    registrar(estado->opciones, desde, metodo, ruta, r.estado, e->reloj);
-    return responder(c, r);
+
+    std::unique_lock cerrojo(estado->cerrojo);
+    if (estado->parando) {
+        e->respuesta = rechazo(503, "stopping\n");
+        cerrojo.unlock();
+        return atender_en(estado, c, metodo, datos, tamano, e);
+    }
+    ++estado->en_curso;
+    MHD_suspend_connection(c);
+    QThreadPool &pool = de_subida(p.ruta) ? estado->subidas : estado->paginas;
+    pool.start([estado, c, e, p = std::move(p)] {
+        Respuesta r;
+        try {
+            r = estado->sitio.atender(p);
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "cifrabel-servicio: %s\n", error.what());
+            r = rechazo(500, "internal error\n");
+        }
+        e->respuesta = std::move(r);
+        MHD_resume_connection(c);
+        std::lock_guard fin(estado->cerrojo);
+        if (--estado->en_curso == 0)
+            estado->cambio.notify_all();
+    });
+    return MHD_YES;
+}
+
+MHD_Result atender(void *cls, MHD_Connection *c, const char *, const char *metodo, const char *,
+                   const char *datos, size_t *tamano, void **req_cls)
+{
+    auto *e = static_cast<EnCurso *>(*req_cls);
+    if (!e)
+        return MHD_NO;
+    try {
+        return atender_en(static_cast<ServidorHttp::Estado *>(cls), c, metodo, datos, tamano, e);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "cifrabel-servicio: %s\n", error.what());
+        return MHD_NO;
+    }
 }
 
 } // namespace
 
 ServidorHttp::ServidorHttp(Sitio &sitio, const OpcionesServidor &opciones)
-    : m_estado(std::make_unique<Estado>(Estado{sitio, opciones}))
+    : m_estado(std::make_unique<Estado>(sitio, opciones))
 {
+    m_estado->paginas.setMaxThreadCount(std::max(1, opciones.hilos));
+    // Keeps its threads, and with them their database connections.
+    m_estado->paginas.setExpiryTimeout(-1);
+    m_estado->subidas.setMaxThreadCount(std::max(1, opciones.hilos_subidas));
+    // An upload's thread only checks it and waits for its commit.
+    m_estado->subidas.setStackSize(512 * 1024);
 }
 
 ServidorHttp::~ServidorHttp()
@@ -169,16 +451,18 @@ ServidorHttp::~ServidorHttp()
 bool ServidorHttp::iniciar(QString *error)
 {
     detener();
-    const OpcionesServidor &o = m_estado->opciones;
+    Estado &s = *m_estado;
+    const OpcionesServidor &o = s.opciones;
     sockaddr_storage direccion{};
-    unsigned banderas = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO;
+    unsigned banderas = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_ALLOW_SUSPEND_RESUME;
     if (o.direccion.protocol() == QAbstractSocket::IPv6Protocol) {
         auto *v6 = reinterpret_cast<sockaddr_in6 *>(&direccion);
         v6->sin6_family = AF_INET6;
         v6->sin6_port = htons(o.puerto);
         const Q_IPV6ADDR a = o.direccion.toIPv6Address();
         std::memcpy(&v6->sin6_addr, &a, sizeof a);
-        banderas |= MHD_USE_IPv6;
+        // "[::]" takes IPv4 clients too.
+        banderas |= o.direccion == QHostAddress::AnyIPv6 ? MHD_USE_DUAL_STACK : MHD_USE_IPv6;
     } else {
         auto *v4 = reinterpret_cast<sockaddr_in *>(&direccion);
         v4->sin_family = AF_INET;
@@ -187,13 +471,15 @@ bool ServidorHttp::iniciar(QString *error)
     }
     std::vector<MHD_OptionItem> opciones = {
         {MHD_OPTION_SOCK_ADDR, 0, &direccion},
-        {MHD_OPTION_THREAD_POOL_SIZE, std::max(1, o.hilos), nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, o.por_cliente, nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, o.conexiones, nullptr},
+        {MHD_OPTION_THREAD_POOL_SIZE, std::max(1, o.hilos_red), nullptr},
+        // Beyond the limits below the connection waiting longest is dropped
+        // (Conexiones); the library refuses only past this margin.
+        {MHD_OPTION_CONNECTION_LIMIT, o.conexiones + 64, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, o.memoria_peticion, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, o.espera_s, nullptr},
         {MHD_OPTION_URI_LOG_CALLBACK, intptr_t(&al_empezar), nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, intptr_t(&al_terminar), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, intptr_t(&al_conectar), &s},
     };
     if (!o.certificado.isEmpty() && !o.clave.isEmpty()) {
         banderas |= MHD_USE_TLS;
@@ -202,29 +488,46 @@ bool ServidorHttp::iniciar(QString *error)
         opciones.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char *>(o.clave.constData())});
     }
     opciones.push_back({MHD_OPTION_END, 0, nullptr});
-    m_estado->vacia = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
-    m_estado->daemon = MHD_start_daemon(banderas, o.puerto, nullptr, nullptr, &atender, m_estado.get(),
-                                        MHD_OPTION_ARRAY, opciones.data(), MHD_OPTION_END);
-    if (!m_estado->daemon) {
-        MHD_destroy_response(m_estado->vacia);
-        m_estado->vacia = nullptr;
+    s.parando = false;
+    s.daemon = MHD_start_daemon(banderas, o.puerto, nullptr, nullptr, &atender, &s, MHD_OPTION_ARRAY,
+                                opciones.data(), MHD_OPTION_END);
+    if (!s.daemon) {
         if (error)
             *error = QStringLiteral("cannot listen on %1:%2").arg(o.direccion.toString()).arg(o.puerto);
         return false;
     }
+    const int paso = std::clamp(o.plazo_peticion_ms / 10, 20, 1000);
+    s.vigia = std::thread([&s, paso] {
+        std::unique_lock cerrojo(s.cerrojo);
+        while (!s.parando) {
+            s.cambio.wait_for(cerrojo, std::chrono::milliseconds(paso));
+            cerrojo.unlock();
+            s.conexiones.vigilar(ms_monotonos());
+            cerrojo.lock();
+        }
+    });
     return true;
 }
 
 void ServidorHttp::detener()
 {
-    if (m_estado->daemon) {
-        MHD_stop_daemon(m_estado->daemon);
-        m_estado->daemon = nullptr;
+    Estado &s = *m_estado;
+    if (!s.daemon)
+        return;
+    s.escucha = MHD_quiesce_daemon(s.daemon);
+    {
+        // Every request handed to a pool gives its connection back first.
+        std::unique_lock cerrojo(s.cerrojo);
+        s.parando = true;
+        s.cambio.notify_all();
+        s.cambio.wait(cerrojo, [&s] { return s.en_curso == 0; });
     }
-    if (m_estado->vacia) {
-        MHD_destroy_response(m_estado->vacia);
-        m_estado->vacia = nullptr;
-    }
+    s.vigia.join();
+    MHD_stop_daemon(s.daemon);
+    s.daemon = nullptr;
+    if (s.escucha != MHD_INVALID_SOCKET)
+        ::close(s.escucha);
+    s.escucha = MHD_INVALID_SOCKET;
 }
 
 quint16 ServidorHttp::puerto() const
@@ -233,6 +536,13 @@ quint16 ServidorHttp::puerto() const
         return 0;
     const MHD_DaemonInfo *info = MHD_get_daemon_info(m_estado->daemon, MHD_DAEMON_INFO_BIND_PORT);
     return info ? info->port : 0;
+}
+
+QHostAddress direccion_simple(const QHostAddress &direccion)
+{
+    bool es_ipv4 = false;
+    const quint32 ipv4 = direccion.toIPv4Address(&es_ipv4);
+    return es_ipv4 ? QHostAddress(ipv4) : direccion;
 }
 
 bool leer_escucha(const QString &texto, QHostAddress &direccion, quint16 &puerto)
@@ -257,7 +567,7 @@ bool leer_escucha(const QString &texto, QHostAddress &direccion, quint16 &puerto
     return true;
 }
 
-bool leer_red(const QString &texto, QPair<QHostAddress, int> &red)
+bool leer_red(const QString &texto, Red &red)
 {
     if (!texto.contains(QLatin1Char('/'))) {
         QHostAddress una;

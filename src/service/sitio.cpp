@@ -59,6 +59,21 @@ bool del_mismo_sitio(const Peticion &p)
     return origen == "http://" + host || origen == "https://" + host;
 }
 
+Respuesta solo_get(Respuesta r)
+{
+    r.cabeceras.append({"Allow", QByteArray("GET")});
+    return r;
+}
+
+// A name as typed, fit for one log line.
+QByteArray para_registro(const QString &texto)
+{
+    QByteArray r;
+    for (const QChar c : texto.left(64))
+        r += c.isPrint() && c != QLatin1Char('"') && c != QLatin1Char('\\') ? QString(c).toUtf8() : QByteArray("?");
+    return r;
+}
+
 QByteArray sufijo_idioma(numwords::Idioma idioma)
 {
     return idioma == numwords::Idioma::EN ? "?idioma=EN" : "?idioma=ES";
@@ -118,10 +133,14 @@ Respuesta Sitio::atender(const Peticion &p)
     try {
         if (p.ruta == "/salud")
             return salud();
+        // Only a GET stores an upload (a HEAD is answered as if it had not been sent).
         if (p.ruta == "/prac/insertar_prueba.php")
-            return get ? subir(p) : error(405, idioma);
-        if (m_puerto_https && !p.segura && (p.ruta == "/docente" || p.ruta.startsWith("/docente/")))
+            return p.metodo == "GET" ? subir(p) : solo_get(error(405, idioma));
+        const bool de_docente = p.ruta == "/docente" || p.ruta.startsWith("/docente/");
+        if (m_puerto_https && !p.segura && de_docente)
             return a_https(p, idioma);
+        if (m_docente_local && !p.segura && de_docente && !p.direccion.isLoopback())
+            return error(403, idioma);
         if (p.ruta == "/docente/entrar")
             return p.metodo == "POST" ? entrar(p, idioma) : redirigir("/docente/" + sufijo_idioma(idioma));
         if (p.ruta == "/docente/salir")
@@ -155,15 +174,11 @@ Respuesta Sitio::a_https(const Peticion &p, numwords::Idioma idioma)
 {
     if (p.metodo != "GET" && p.metodo != "HEAD")
         return error(403, idioma);
-    // The same host name the browser used, on the HTTPS port; a Host that is
-    // not a plain name or address is not echoed back.
-    static const QRegularExpression nombre(QStringLiteral("^([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:.]+\\])(:[0-9]+)?$"));
-    const QString host = QString::fromLatin1(p.cabeceras.value("host"));
-    const auto m = nombre.match(host);
-    if (!m.hasMatch())
-        return error(400, idioma);
-    return redirigir("https://" + m.captured(1).toLatin1() + ':' + QByteArray::number(m_puerto_https) + "/docente/"
-                     + sufijo_idioma(idioma));
+    if (m_nombre.isEmpty())
+        return error(403, idioma);
+    const QByteArray host = m_nombre.contains(':') ? '[' + m_nombre + ']' : m_nombre;
+    const QByteArray puerto = m_puerto_https == 443 ? QByteArray() : ':' + QByteArray::number(m_puerto_https);
+    return redirigir("https://" + host + puerto + "/docente/" + sufijo_idioma(idioma));
 }
 
 Respuesta Sitio::subir(const Peticion &p)
@@ -250,22 +265,41 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
         return error(400, idioma);
     const QString nombre = valor_de(*pares, u"nombre").trimmed();
     const QByteArray contrasena = valor_de(*pares, u"contrasena").toUtf8();
+    const qint64 momento = ahora();
+    if (const qint64 espera = m_freno.permiso(p.direccion, nombre, momento))
+        return demasiados(p, nombre, espera, idioma);
     Docente d;
     const auto hash = m_almacen.hash_de(nombre, &d);
     // An unknown name costs the same hashing as a wrong password, so the
     // time taken does not tell which names exist.
     static const QByteArray hash_de_nadie = hash_contrasena(nueva_ficha());
-    const bool valida = contrasena_valida(hash.value_or(hash_de_nadie), contrasena) && hash;
+    bool valida = false;
+    {
+        const FrenoEntradas::Turno turno(m_freno);
+        if (!turno)
+            return demasiados(p, nombre, 1000, idioma);
+        valida = contrasena_valida(hash.value_or(hash_de_nadie), contrasena) && hash;
+    }
     if (!valida)
         return html(401, pagina_entrada(idioma, true));
+    m_freno.exito(p.direccion, nombre, momento);
     const QByteArray ficha = nueva_ficha();
-    const qint64 momento = ahora();
     m_almacen.abrir_entrada(hash_ficha(ficha), d.nombre, momento + duracion_entrada, momento);
     Respuesta r = redirigir("/docente/" + sufijo_idioma(idioma));
     r.cabeceras.append({"Set-Cookie", nombre_cookie + '=' + ficha
                                           + "; Path=/docente/; HttpOnly; SameSite=Strict; Max-Age="
                                           + QByteArray::number(duracion_entrada / 1000)
                                           + (p.segura ? "; Secure" : "")});
+    return r;
+}
+
+Respuesta Sitio::demasiados(const Peticion &p, const QString &nombre, qint64 espera_ms, numwords::Idioma idioma)
+{
+    const qint64 segundos = (espera_ms + 999) / 1000;
+    qWarning("cifrabel-servicio: sign-in refused for \"%s\" from %s, retry in %llds", para_registro(nombre).constData(),
+             qPrintable(p.direccion.toString()), static_cast<long long>(segundos));
+    Respuesta r = error(429, idioma);
+    r.cabeceras.append({"Retry-After", QByteArray::number(segundos)});
     return r;
 }
 

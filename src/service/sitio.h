@@ -2,6 +2,7 @@
 
 #include "service/almacen.h"
 #include "service/escritura_diferida.h"
+#include "service/freno_entradas.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -51,6 +52,11 @@ public:
     // With a port, the teachers' pages are served over HTTPS only: a plain
     // request for them is sent to that port, and a plain form refused.
     void fijar_puerto_https(quint16 puerto) { m_puerto_https = puerto; }
+    // The service's own host name, the only one a plain request for the
+    // teachers' pages is sent to over HTTPS (never the request's Host).
+    void fijar_nombre(const QByteArray &nombre) { m_nombre = nombre; }
+    // Without HTTPS, the teachers' pages only to clients on this machine.
+    void fijar_docente_local(bool local) { m_docente_local = local; }
 
     Respuesta atender(const Peticion &peticion);
 
@@ -65,6 +71,7 @@ private:
     Respuesta resultados(const Peticion &p, numwords::Idioma idioma);
     Respuesta docente(const Peticion &p, numwords::Idioma idioma);
     Respuesta entrar(const Peticion &p, numwords::Idioma idioma);
+    Respuesta demasiados(const Peticion &p, const QString &nombre, qint64 espera_ms, numwords::Idioma idioma);
     Respuesta salir(const Peticion &p, numwords::Idioma idioma);
     Respuesta exportar(const Peticion &p, numwords::Idioma idioma);
     std::optional<Docente> docente_de(const Peticion &p);
@@ -74,6 +81,9 @@ private:
     Reloj m_reloj;
     QList<QPair<QHostAddress, int>> m_redes_subida;
     quint16 m_puerto_https = 0;
+    QByteArray m_nombre;
+    bool m_docente_local = false;
+    FrenoEntradas m_freno;
     // Destroyed first: it stores what is still queued.
     EscrituraDiferida m_escritura;
 };

@@ -57,11 +57,12 @@ void TstHttps::peticion_data()
         << QByteArray();
     QTest::addRow("the public pages stay on plain HTTP")
         << false << QByteArray("GET") << QByteArray("/portal/tabla-de-posiciones/") << QByteArray() << 200 << QByteArray();
-    QTest::addRow("the teachers' page over plain HTTP goes to HTTPS, same host name")
+    QTest::addRow("the teachers' page over plain HTTP goes to HTTPS at the service's own name")
         << false << QByteArray("GET") << QByteArray("/docente/?idioma=EN") << QByteArray("servidor.colegio.edu:8080")
-        << 303 << QByteArray("https://servidor.colegio.edu:{https}/docente/?idioma=EN");
-    QTest::addRow("a Host that is not a name is not echoed")
-        << false << QByteArray("GET") << QByteArray("/docente/") << QByteArray("a\"><b>@x") << 400 << QByteArray();
+        << 303 << QByteArray("https://resultados.colegio.edu:{https}/docente/?idioma=EN");
+    QTest::addRow("a forged Host is never echoed")
+        << false << QByteArray("GET") << QByteArray("/docente/") << QByteArray("a\"><b>@evil.example") << 303
+        << QByteArray("https://resultados.colegio.edu:{https}/docente/?idioma=ES");
     QTest::addRow("a sign-in posted over plain HTTP is refused")
         << false << QByteArray("POST") << QByteArray("/docente/entrar") << QByteArray() << 403 << QByteArray();
     QTest::addRow("the teachers' page over HTTPS") << true << QByteArray("GET") << QByteArray("/docente/")
@@ -80,6 +81,7 @@ void TstHttps::peticion()
     ServicioPrueba s;
     QVERIFY(s.iniciado());
     QVERIFY(s.iniciar_https(m_certificado, m_clave));
+    s.sitio().fijar_nombre("resultados.colegio.edu");
     const QByteArray cuerpo = metodo == "POST" ? QByteArray("nombre=marta&contrasena=clave-de-prueba") : QByteArray();
     RespuestaPrueba r;
     if (segura) {
@@ -91,6 +93,8 @@ void TstHttps::peticion()
     }
     QCOMPARE(r.estado, estado);
     QCOMPARE(r.cabeceras.value("location"), QByteArray(destino).replace("{https}", QByteArray::number(s.puerto_https())));
+    // Only what comes over HTTPS tells the browser to keep to it.
+    QCOMPARE(r.cabeceras.value("strict-transport-security"), segura ? QByteArray("max-age=31536000") : QByteArray());
 }
 
 void TstHttps::entrada_segura()
@@ -98,6 +102,7 @@ void TstHttps::entrada_segura()
     ServicioPrueba s;
     QVERIFY(s.iniciado());
     QVERIFY(s.iniciar_https(m_certificado, m_clave));
+    s.sitio().fijar_nombre("127.0.0.1");
     s.almacen().guardar_docente({"marta", ""}, hash_contrasena("clave-de-prueba"));
     const QSslCertificate autoridad(m_certificado);
     const QByteArray origen = "Origin: https://127.0.0.1:" + QByteArray::number(s.puerto_https());

@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
@@ -22,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -48,6 +51,25 @@ QByteArray leer_contrasena()
     return QByteArray::fromStdString(linea);
 }
 
+// The first DNS name (else the common name) of the first certificate.
+QString nombre_del_certificado(const QByteArray &pem)
+{
+    const QList<QSslCertificate> cadena = QSslCertificate::fromData(pem, QSsl::Pem);
+    if (cadena.isEmpty())
+        return {};
+    const QList<QString> dns = cadena.front().subjectAlternativeNames().values(QSsl::DnsEntry);
+    if (!dns.isEmpty())
+        return dns.front();
+    return cadena.front().subjectInfo(QSslCertificate::CommonName).value(0);
+}
+
+// A host name or an address, nothing a redirect could be bent with.
+bool nombre_valido(const QString &nombre)
+{
+    static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
+    return host.match(nombre).hasMatch() || (!nombre.isEmpty() && !QHostAddress(nombre).isNull());
+}
+
 int fallar(const QString &texto)
 {
     std::fprintf(stderr, "cifrabel-servicio: %s\n", qPrintable(texto));
@@ -71,6 +93,12 @@ int main(int argc, char *argv[])
     sigaddset(&senales, SIGINT);
     pthread_sigmask(SIG_BLOCK, &senales, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // One descriptor per connection: as many as the system lets it open.
+    rlimit descriptores{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptores) == 0 && descriptores.rlim_cur < descriptores.rlim_max) {
+        descriptores.rlim_cur = descriptores.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptores);
+    }
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cifrabel-servicio"));
@@ -91,11 +119,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption subidas_desde(QStringLiteral("subidas-desde"),
                                            QStringLiteral("Take uploads only from this network (repeatable)."),
                                            QStringLiteral("NET/BITS"));
-    const QCommandLineOption hilos(QStringLiteral("hilos"), QStringLiteral("Server threads."), QStringLiteral("N"),
+    const QCommandLineOption hilos(QStringLiteral("hilos"), QStringLiteral("Threads for pages and sign-ins."),
+                                   QStringLiteral("N"),
                                    QString::number(std::max(4, 2 * QThread::idealThreadCount())));
     const QCommandLineOption por_cliente(QStringLiteral("por-cliente"),
                                          QStringLiteral("Open connections allowed from one address."),
-                                         QStringLiteral("N"), QStringLiteral("64"));
+                                         QStringLiteral("N"), QStringLiteral("256"));
     const QCommandLineOption escuchar_tls(QStringLiteral("escuchar-tls"),
                                           QStringLiteral("Also serve HTTPS here; the teachers' pages are then HTTPS only."),
                                           QStringLiteral("HOST:PORT"));
@@ -104,6 +133,18 @@ int main(int argc, char *argv[])
                                          QStringLiteral("FILE"));
     const QCommandLineOption clave(QStringLiteral("clave"),
                                    QStringLiteral("With --escuchar-tls: the PEM private key."), QStringLiteral("FILE"));
+    const QCommandLineOption proxy(QStringLiteral("proxy-de-confianza"),
+                                   QStringLiteral("A proxy or load balancer in front (repeatable): only requests "
+                                                  "from it name their client in X-Forwarded-For."),
+                                   QStringLiteral("NET/BITS"));
+    const QCommandLineOption nombre_servicio(QStringLiteral("nombre"),
+                                             QStringLiteral("With --escuchar-tls: the service's host name, where plain "
+                                                            "requests for the teachers' pages are sent (default: the "
+                                                            "certificate's name)."),
+                                             QStringLiteral("HOST"));
+    const QCommandLineOption docente_local(QStringLiteral("docente-local"),
+                                           QStringLiteral("Without HTTPS, serve the teachers' pages only to this "
+                                                          "machine (an SSH tunnel reaches them)."));
     const QCommandLineOption sin_registro(QStringLiteral("sin-registro"), QStringLiteral("Log no requests."));
     const QCommandLineOption nuevo_docente(QStringLiteral("nuevo-docente"),
                                            QStringLiteral("Create (or give a new password to) a teacher's account; "
@@ -112,8 +153,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption colegio(QStringLiteral("colegio"),
                                      QStringLiteral("With --nuevo-docente: the one school the teacher sees."),
                                      QStringLiteral("SCHOOL"));
-    opciones.addOptions({escuchar, escuchar_tls, certificado, clave, datos, postgres, subidas_desde, hilos, por_cliente,
-                         sin_registro, nuevo_docente, colegio});
+    opciones.addOptions({escuchar, escuchar_tls, certificado, clave, nombre_servicio, datos, postgres, subidas_desde,
+                         proxy, docente_local, hilos, por_cliente, sin_registro, nuevo_docente, colegio});
     opciones.process(app);
 
     try {
@@ -151,6 +192,13 @@ int main(int argc, char *argv[])
             redes << red;
         }
         sitio.fijar_redes_subida(redes);
+        for (const QString &texto : opciones.values(proxy)) {
+            Red red;
+            if (!leer_red(texto, red))
+                return fallar(QStringLiteral("--proxy-de-confianza wants a network such as 10.0.0.5/32"));
+            o.proxies << red;
+        }
+        sitio.fijar_docente_local(opciones.isSet(docente_local));
 
         std::unique_ptr<ServidorHttp> servidor_tls;
         if (opciones.isSet(escuchar_tls)) {
@@ -163,6 +211,11 @@ int main(int argc, char *argv[])
                 return fallar(QStringLiteral("--escuchar-tls needs readable --certificado and --clave files"));
             t.certificado = pem_certificado.readAll();
             t.clave = pem_clave.readAll();
+            const QString nombre = opciones.isSet(nombre_servicio) ? opciones.value(nombre_servicio)
+                                                                    : nombre_del_certificado(t.certificado);
+            if (!nombre_valido(nombre))
+                return fallar(QStringLiteral("--escuchar-tls needs --nombre HOST (the certificate names no host)"));
+            sitio.fijar_nombre(nombre.toLatin1());
             servidor_tls = std::make_unique<ServidorHttp>(sitio, t);
             QString error;
             if (!servidor_tls->iniciar(&error))
