@@ -42,7 +42,7 @@ void FrenoEntradas::podar(qint64 ahora)
 {
     if (m_clientes.size() > tope_entradas) {
         m_clientes.removeIf([&](const auto &par) {
-            return par.value().hasta <= ahora
+            return ahora - par.value().hasta >= m_opciones.ventana_ms
                    && (par.value().intentos.isEmpty() || ahora - par.value().intentos.last() > m_opciones.ventana_ms);
         });
     }
@@ -69,10 +69,13 @@ qint64 FrenoEntradas::permiso(const QHostAddress &cliente, const QString &nombre
     Cliente &c = m_clientes[clave_de(cliente)];
     if (ahora < c.hasta)
         return c.hasta - ahora;
+    // Quiet for a whole window after its last refusal: the address starts afresh.
+    if (c.nivel > 0 && ahora - c.hasta >= m_opciones.ventana_ms) {
+        c.nivel = 0;
+        c.intentos.clear();
+    }
     while (!c.intentos.isEmpty() && ahora - c.intentos.first() > m_opciones.ventana_ms)
         c.intentos.removeFirst();
-    if (c.intentos.isEmpty())
-        c.nivel = 0;
 
     if (!es_conocido(cliente, cuenta, ahora)) {
         Cuenta *a = &m_cuentas[cuenta];
@@ -89,7 +92,7 @@ qint64 FrenoEntradas::permiso(const QHostAddress &cliente, const QString &nombre
     }
 
     c.intentos.append(ahora);
-    if (c.intentos.size() >= m_opciones.intentos_por_cliente) {
+    if (c.nivel > 0 || c.intentos.size() >= m_opciones.intentos_por_cliente) {
         const int doble = std::min(c.nivel++, 30);
         c.hasta = ahora + std::min(m_opciones.primera_espera_ms << doble, m_opciones.espera_maxima_ms);
     }

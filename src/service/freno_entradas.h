@@ -12,7 +12,7 @@
 // before every attempt and tells it of each success.
 // Per client address (IPv6 by its /64): after 5 attempts without success
 // within 15 minutes, refused for 30 s, doubling with each further one up to
-// 15 minutes. Per account: attempts from every address together spend a
+// 15 minutes, until it has been quiet for 15 minutes. Per account: attempts from every address together spend a
 // budget of 10 that refills one every 45 s, so an account sees fewer than
 // 100 failures an hour; past it, a client is told when to come back, but one
 // that has signed in to that account before goes on (within its own
@@ -61,7 +61,7 @@ private:
     struct Cliente {
         QList<qint64> intentos;  // within the window, oldest first
         qint64 hasta = 0;        // refused until then
-        int nivel = 0;           // refusals since the window was last empty
+        int nivel = 0;           // refusals since it was last quiet for a window
     };
     struct Cuenta {
         double reserva = 0;
