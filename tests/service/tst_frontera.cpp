@@ -25,6 +25,8 @@ private slots:
     void limites();
     void proxy_data();
     void proxy();
+    void docente_local_data();
+    void docente_local();
     void ipv6();
     void subidas_entre_paginas();
 };
@@ -251,6 +253,37 @@ void TstFrontera::proxy()
                                     {"X-Forwarded-For: " + reenviada});
     QCOMPARE(r.estado, estado);
     QCOMPARE(servicio.almacen().direccion_de_ultima(QStringLiteral("ana")), direccion);
+}
+
+void TstFrontera::docente_local_data()
+{
+    QTest::addColumn<QByteArray>("ruta");
+    QTest::addColumn<QByteArray>("reenviada");
+    QTest::addColumn<int>("estado");
+
+    QTest::addRow("the teachers' page on this machine") << QByteArray("/docente/") << QByteArray() << 200;
+    QTest::addRow("the teachers' page from elsewhere") << QByteArray("/docente/") << QByteArray("10.0.0.5") << 403;
+    QTest::addRow("a sign-in from elsewhere") << QByteArray("/docente/entrar") << QByteArray("10.0.0.5") << 403;
+    QTest::addRow("the public table from elsewhere") << QByteArray("/portal/tabla-de-posiciones/")
+                                                     << QByteArray("10.0.0.5") << 200;
+}
+
+// Without HTTPS, the teachers' pages can be kept to the machine itself.
+void TstFrontera::docente_local()
+{
+    QFETCH(QByteArray, ruta);
+    QFETCH(QByteArray, reenviada);
+    QFETCH(int, estado);
+
+    OpcionesServidor o = ServicioPrueba::sin_registro();
+    o.proxies = {{QHostAddress::LocalHost, 32}};
+    ServicioPrueba servicio(o);
+    QVERIFY(servicio.iniciado());
+    servicio.sitio().fijar_docente_local(true);
+    QList<QByteArray> extra;
+    if (!reenviada.isEmpty())
+        extra << "X-Forwarded-For: " + reenviada;
+    QCOMPARE(pedir(servicio.puerto(), "GET", ruta, extra).estado, estado);
 }
 
 // "[::]" serves IPv6 and, on the same port, IPv4.

@@ -39,6 +39,8 @@ void TstPrograma::opciones_data()
 
     QTest::addRow("an address without a port") << QStringList{"--escuchar", "127.0.0.1"} << "--escuchar wants HOST:PORT";
     QTest::addRow("a network that is not one") << QStringList{"--subidas-desde", "colegio"} << "--subidas-desde wants";
+    QTest::addRow("a proxy that is not a network")
+        << QStringList{"--proxy-de-confianza", "balanceador"} << "--proxy-de-confianza wants";
     QTest::addRow("no threads") << QStringList{"--hilos", "0"} << "--hilos and --por-cliente want";
     QTest::addRow("HTTPS without its files") << QStringList{"--escuchar-tls", "127.0.0.1:0"}
                                              << "--escuchar-tls needs readable --certificado and --clave";
