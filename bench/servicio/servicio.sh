@@ -8,12 +8,17 @@
 #   - median latency of the pupil's page and of the table with 10,000 stored
 #     sessions (target: under 50 ms);
 #   - the HTTP layer alone (/salud) against nginx returning 204 (target: 50 %);
-#   - resident memory over 1,000,000 uploads (target: flat within 10 %).
+#   - resident memory over 1,000,000 uploads (target: flat within 10 %);
+#   - upload and /salud p99 with 200,000 sessions in 50 schools while 16
+#     clients refresh the table and 200 wrong sign-ins run at once, each
+#     from a new address (target: under 100 ms), uploads at a steady 200 a
+#     second, beside the same p99 on the idle service.
 # Needs the build (scripts/build.sh), wrk, nginx-light, sqlite3, and
 # postgresql for its part. Timings never fail anything: this prints, it does
 # not judge.
 #   bench/servicio/servicio.sh            DURACION=10 SUBIDAS=1000000 by default
 #   bench/servicio/servicio.sh --subidas  only the uploads against their anchors
+#   bench/servicio/servicio.sh --frontera only the upload and /salud p99 under load
 set -euo pipefail
 
 aqui="$(cd "$(dirname "$0")" && pwd)"
@@ -75,6 +80,8 @@ mediana_ms() {
     awk '$1 == "50%" { v=$2; if (v ~ /us$/) { sub(/us/,"",v); v/=1000 } else if (v ~ /ms$/) { sub(/ms/,"",v) } else if (v ~ /s$/) { sub(/s/,"",v); v*=1000 } print v }'
 }
 req_s() { awk '/^Requests\/sec/ {print $2}'; }
+# The 99th percentile of wrk --latency, in milliseconds.
+p99_ms() { awk '$1 == "99%" { v=$2; if (v ~ /us$/) { sub(/us/,"",v); v/=1000 } else if (v ~ /ms$/) { sub(/ms/,"",v) } else if (v ~ /s$/) { sub(/s/,"",v); v*=1000 } print v }'; }
 # medir_subidas PORT: uploads for the set time, then a page (which waits for
 # every upload already answered to be stored); prints the seconds it all took.
 medir_subidas() {
@@ -85,6 +92,68 @@ medir_subidas() {
     fin="$(ahora)"
     python3 -c "print($fin - $inicio)"
 }
+
+# frontera: upload and /salud p99 on the idle service, then under the
+# table's visitors and a crowd of wrong sign-ins; prints one line per figure.
+frontera() {
+    mkdir -p "$tmp/frontera"
+    local puerto
+    puerto="$(puerto_libre)"
+    arrancar "$puerto" --datos "$tmp/frontera"
+    parar "$servicio_pid"
+    sqlite3 "$tmp/frontera/cifrabel-servicio.sqlite" <<'SQL'
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999)
+INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas, puntuacion, tiempo, correctas,
+                     erradas, colegio, curso, comentario)
+SELECT 1765000000000 + i * 1000, '127.0.0.1', 'alumno' || (i % 10000) || '@colegio.edu', 'ES', 0, 0,
+       (i * 37) % 1000, 50, (i * 7) % 11, 10 - (i * 7) % 11, 'Colegio ' || (i % 10000) % 50,
+       'Curso ' || (i % 10000) / 50 % 4, 'Bien' FROM n;
+SQL
+    arrancar "$puerto" --datos "$tmp/frontera" --proxy-de-confianza 127.0.0.1/32
+    local url="http://127.0.0.1:$puerto"
+    # Uploads at a steady 200 a second (4 connections, 20 ms apart), health
+    # checks at 40 a second: what a district's busiest moment sends.
+    subidas_fijas() { GUION="$aqui/subida.lua" PAUSA_MS=20 wrk -t1 -c4 -d"${duracion}s" --latency -s "$aqui/pausa.lua" "$url"; }
+    salud_fija() { GUION="" PAUSA_MS=50 wrk -t1 -c2 -d"${duracion}s" --latency -s "$aqui/pausa.lua" "$url/salud"; }
+    subidas_fijas > "$tmp/subida_sola.txt"
+    salud_fija > "$tmp/salud_sola.txt"
+    # The crowd starts first and keeps going past the measured uploads.
+    local carga=$((duracion + 6))
+    wrk -t2 -c200 -d"${carga}s" --timeout 10s -s "$aqui/entrada.lua" "$url" -- "$url" > "$tmp/entradas.txt" &
+    local entradas=$!
+    wrk -t1 -c16 -d"${carga}s" --timeout 30s "$url/portal/tabla-de-posiciones/" > "$tmp/tabla.txt" &
+    local tabla=$!
+    sleep 3
+    subidas_fijas > "$tmp/subida_carga.txt" &
+    local subidas=$!
+    salud_fija > "$tmp/salud_carga.txt"
+    wait "$subidas" "$entradas" "$tabla"
+    parar "$servicio_pid"
+    echo "frontera $(p99_ms < "$tmp/subida_carga.txt") $(p99_ms < "$tmp/subida_sola.txt")" \
+         "$(p99_ms < "$tmp/salud_carga.txt") $(p99_ms < "$tmp/salud_sola.txt")" \
+         "$(req_s < "$tmp/tabla.txt") $(req_s < "$tmp/entradas.txt")"
+}
+
+# imprimir_frontera LINE: the figures of frontera as rows of the table.
+imprimir_frontera() {
+    local sub_c sub_s sal_c sal_s tabla_s entradas_s
+    read -r _ sub_c sub_s sal_c sal_s tabla_s entradas_s <<<"$1"
+    printf '%-58s %12s %12s %8s\n' "upload p99 ms, 200k sessions, 16 tables, 200 sign-ins" "$sub_c" "100" \
+        "$(dividir "$sub_c" 100 2)"
+    printf '%-58s %12s %12s %8s\n' "  the same upload p99 ms beside the idle service's" "$sub_c" "$sub_s" \
+        "$(dividir "$sub_c" "$sub_s" 2)"
+    printf '%-58s %12s %12s %8s\n' "/salud p99 ms, the same load (target < 100)" "$sal_c" "100" \
+        "$(dividir "$sal_c" 100 2)"
+    printf '%-58s %12s %12s %8s\n' "  the same /salud p99 ms beside the idle service's" "$sal_c" "$sal_s" \
+        "$(dividir "$sal_c" "$sal_s" 2)"
+    echo "  meanwhile: $tabla_s tables/s to 16 clients, $entradas_s sign-in answers/s to 200 (401 or 429)"
+}
+
+if [[ "${1:-}" == "--frontera" ]]; then
+    printf '%-58s %12s %12s %8s\n' "measurement" "service" "anchor" "ratio"
+    imprimir_frontera "$(frontera)"
+    exit 0
+fi
 
 if [[ "${1:-}" == "--postgres" ]]; then
     # Inside pg_virtualenv: PGHOST, PGUSER, PGPASSWORD... name the cluster.
@@ -224,6 +293,9 @@ done
 rss_fin="$(rss_kb "$memoria_pid")"
 parar "$memoria_pid"
 
+# 6. Uploads and /salud beside busy pages and a crowd of sign-ins.
+frontera_linea="$(frontera)"
+
 echo
 printf '%-58s %12s %12s %8s\n' "measurement" "service" "anchor" "ratio"
 linea_subidas
@@ -241,3 +313,4 @@ if [[ -n "$rss_inicio" ]]; then
     printf '%-58s %12s %12s %8s\n' "RSS kB, $((hechas - hechas_inicio)) more uploads after $hechas_inicio (<= 1.10)" \
         "$rss_fin" "$rss_inicio" "$(dividir "$rss_fin" "$rss_inicio" 2)"
 fi
+imprimir_frontera "$frontera_linea"

@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -136,6 +137,9 @@ struct ServidorHttp::Estado {
     std::mutex cerrojo;
     std::condition_variable cambio;
     int en_curso = 0;
+    // Pages and sign-ins in hand per client behind a trusted proxy, whose
+    // connections are not theirs to count.
+    QHash<QHostAddress, int> de_cada_cliente;
     bool parando = false;
     std::thread vigia;
 };
@@ -330,6 +334,14 @@ Respuesta rechazo(int estado, const QByteArray &texto)
     return {estado, "text/plain; charset=utf-8", texto, {{"Connection", "close"}}};
 }
 
+// A page or a password hash gives way to uploads when the cores are all
+// busy: its thread runs at a lower priority (once per thread).
+void ceder_paso()
+{
+    thread_local const bool cedido = setpriority(PRIO_PROCESS, id_t(gettid()), 10) == 0;
+    Q_UNUSED(cedido);
+}
+
 // Uploads and the health check run apart from pages and sign-ins.
 bool de_subida(const QByteArray &ruta)
 {
@@ -390,16 +402,28 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         return atender_en(estado, c, metodo, datos, tamano, e);
     }
 
+    const bool subida = de_subida(p.ruta);
+    const bool contado = !subida && x && x->de_proxy;
     std::unique_lock cerrojo(estado->cerrojo);
     if (estado->parando) {
         e->respuesta = rechazo(503, "stopping\n");
         cerrojo.unlock();
         return atender_en(estado, c, metodo, datos, tamano, e);
     }
+    if (contado && estado->de_cada_cliente.value(p.direccion) >= estado->opciones.por_cliente) {
+        e->respuesta = {503, "text/plain; charset=utf-8", "busy\n", {{"Retry-After", "1"}}};
+        cerrojo.unlock();
+        return atender_en(estado, c, metodo, datos, tamano, e);
+    }
     ++estado->en_curso;
+    if (contado)
+        ++estado->de_cada_cliente[p.direccion];
+    cerrojo.unlock();
     MHD_suspend_connection(c);
-    QThreadPool &pool = de_subida(p.ruta) ? estado->subidas : estado->paginas;
-    pool.start([estado, c, e, p = std::move(p)] {
+    QThreadPool &pool = subida ? estado->subidas : estado->paginas;
+    pool.start([estado, c, e, contado, subida, p = std::move(p)] {
+        if (!subida)
+            ceder_paso();
         Respuesta r;
         try {
             r = estado->sitio.atender(p);
@@ -410,6 +434,8 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         e->respuesta = std::move(r);
         MHD_resume_connection(c);
         std::lock_guard fin(estado->cerrojo);
+        if (contado && --estado->de_cada_cliente[p.direccion] <= 0)
+            estado->de_cada_cliente.remove(p.direccion);
         if (--estado->en_curso == 0)
             estado->cambio.notify_all();
     });

@@ -18,7 +18,9 @@ struct OpcionesServidor {
     int hilos = 4;                // pages and sign-ins
     int hilos_subidas = 128;      // uploads and /salud; many wait at once for one commit
     int hilos_red = 2;            // libmicrohttpd's own, which only read and write sockets
-    int por_cliente = 256;        // open connections from one address (a school behind NAT shares one)
+    // Open connections from one address (a school behind NAT shares one);
+    // behind a trusted proxy, pages and sign-ins in hand for one client.
+    int por_cliente = 256;
     int conexiones = 4096;        // open connections in all
     int cabeceras = 48;           // headers in one request
     int memoria_peticion = 32768; // bytes of request line and headers

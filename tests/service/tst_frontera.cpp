@@ -25,6 +25,7 @@ private slots:
     void limites();
     void proxy_data();
     void proxy();
+    void por_cliente_tras_proxy();
     void docente_local_data();
     void docente_local();
     void ipv6();
@@ -64,6 +65,23 @@ int estado_de(const QByteArray &respuesta)
 int cuantas_aceptadas(const QByteArray &recibido)
 {
     return int(recibido.count("HTTP/1.1 200 "));
+}
+
+// 20,000 sessions of 5,000 pupils in 50 schools: a table that takes a while.
+void llenar(Almacen &almacen)
+{
+    QList<SubidaRecibida> lote;
+    for (int i = 0; i < 20000; ++i) {
+        Subida s;
+        s.usuario = QStringLiteral("alumno%1@colegio.edu").arg(i % 5000);
+        s.puntuacion = (i * 37) % 1000;
+        s.correctas = i % 11;
+        s.colegio = QStringLiteral("Colegio %1").arg(i % 50);
+        s.curso = QStringLiteral("Curso %1").arg(i % 4);
+        s.comentario = QStringLiteral("Bien");
+        lote.append({s, 1765000000000 + i, QStringLiteral("127.0.0.1")});
+    }
+    almacen.guardar(lote);
 }
 
 QByteArray subida(const QByteArray &usuario, const QByteArray &metodo = "GET")
@@ -286,6 +304,43 @@ void TstFrontera::docente_local()
     QCOMPARE(pedir(servicio.puerto(), "GET", ruta, extra).estado, estado);
 }
 
+// Behind the proxy one client may have only so many pages in hand at once;
+// another client, and any upload, is served all the same.
+void TstFrontera::por_cliente_tras_proxy()
+{
+    OpcionesServidor o = ServicioPrueba::sin_registro();
+    o.proxies = {{QHostAddress::LocalHost, 32}};
+    o.por_cliente = 2;
+    o.hilos = 1;
+    ServicioPrueba servicio(o);
+    QVERIFY(servicio.iniciado());
+    llenar(servicio.almacen());
+    auto peticion = [](const QByteArray &ruta, const QByteArray &cliente) {
+        return "GET " + ruta + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: " + cliente + "\r\n\r\n";
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> tablas;
+    for (int i = 0; i < 6; ++i) {
+        tablas.push_back(std::make_unique<QTcpSocket>());
+        tablas.back()->connectToHost(QHostAddress::LocalHost, servicio.puerto());
+        QVERIFY(tablas.back()->waitForConnected(5000));
+    }
+    for (const auto &t : tablas) {
+        t->write(peticion("/portal/tabla-de-posiciones/", "10.0.0.1"));
+        QVERIFY(t->waitForBytesWritten(1000));
+    }
+    const QByteArray subida_del_mismo = peticion("/prac/insertar_prueba.php?" + consulta_subida("ana"), "10.0.0.1");
+    QCOMPARE(estado_de(intercambiar(servicio.puerto(), subida_del_mismo).recibido), 200);
+    QCOMPARE(estado_de(intercambiar(servicio.puerto(), peticion("/", "10.0.0.2")).recibido), 200);
+    QList<int> estados;
+    for (const auto &t : tablas) {
+        while (t->state() == QAbstractSocket::ConnectedState && t->waitForReadyRead(10000)) {
+        }
+        estados << estado_de(t->readAll());
+    }
+    std::sort(estados.begin(), estados.end());
+    QCOMPARE(estados, (QList<int>{200, 200, 503, 503, 503, 503}));
+}
+
 // "[::]" serves IPv6 and, on the same port, IPv4.
 void TstFrontera::ipv6()
 {
@@ -318,18 +373,7 @@ void TstFrontera::subidas_entre_paginas()
     o.hilos = 1;
     ServicioPrueba servicio(o);
     QVERIFY(servicio.iniciado());
-    QList<SubidaRecibida> lote;
-    for (int i = 0; i < 20000; ++i) {
-        Subida s;
-        s.usuario = QStringLiteral("alumno%1@colegio.edu").arg(i % 5000);
-        s.puntuacion = (i * 37) % 1000;
-        s.correctas = i % 11;
-        s.colegio = QStringLiteral("Colegio %1").arg(i % 50);
-        s.curso = QStringLiteral("Curso %1").arg(i % 4);
-        s.comentario = QStringLiteral("Bien");
-        lote.append({s, 1765000000000 + i, QStringLiteral("127.0.0.1")});
-    }
-    servicio.almacen().guardar(lote);
+    llenar(servicio.almacen());
 
     QElapsedTimer reloj;
     reloj.start();
