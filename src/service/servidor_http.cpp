@@ -342,10 +342,10 @@ void ceder_paso()
     Q_UNUSED(cedido);
 }
 
-// Uploads and the health check run apart from pages and sign-ins.
+// Uploads run apart from pages and sign-ins.
 bool de_subida(const QByteArray &ruta)
 {
-    return ruta == "/prac/insertar_prueba.php" || ruta == "/api/v1/sesiones" || ruta == "/salud";
+    return ruta == "/prac/insertar_prueba.php" || ruta == "/api/v1/sesiones";
 }
 
 MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const char *metodo, const char *datos,
@@ -402,6 +402,12 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         return atender_en(estado, c, metodo, datos, tamano, e);
     }
 
+    // The health check is answered from memory, never waiting: at once, on
+    // libmicrohttpd's own thread, which no page or sign-in ever holds.
+    if (p.ruta == "/salud") {
+        e->respuesta = estado->sitio.atender(p);
+        return atender_en(estado, c, metodo, datos, tamano, e);
+    }
     const bool subida = de_subida(p.ruta);
     const bool contado = !subida && x && x->de_proxy;
     std::unique_lock cerrojo(estado->cerrojo);

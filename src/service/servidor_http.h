@@ -16,7 +16,7 @@ struct OpcionesServidor {
     // The site runs off libmicrohttpd's threads, on two pools chosen by the
     // route, so that a slow page or a password hash never delays an upload.
     int hilos = 4;                // pages and sign-ins
-    int hilos_subidas = 128;      // uploads and /salud; many wait at once for one commit
+    int hilos_subidas = 128;      // uploads; many wait at once for one commit
     int hilos_red = 2;            // libmicrohttpd's own, which only read and write sockets
     // Open connections from one address (a school behind NAT shares one);
     // behind a trusted proxy, pages and sign-ins in hand for one client.
@@ -42,7 +42,7 @@ struct OpcionesServidor {
 
 // The HTTP server in front of the site: libmicrohttpd reads and writes the
 // sockets, and each complete request is suspended there while a pool thread
-// runs the site. A request line and headers beyond the memory limit get 414
+// runs the site (but /salud, answered at once). A request line and headers beyond the memory limit get 414
 // or 431 from the library; too many headers get 431, a body too long 413,
 // and a request whose length or host is ambiguous 400, here.
 // When a client has as many connections open as allowed (or the server as
