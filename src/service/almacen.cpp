@@ -35,6 +35,8 @@ const QStringList migraciones = {
     // Each upload's receipt, so that storing it twice leaves one row.
     QStringLiteral("ALTER TABLE subidas ADD COLUMN recibo TEXT"),
     QStringLiteral("CREATE UNIQUE INDEX subidas_recibo ON subidas (recibo)"),
+    // The service's own secrets (the pseudonyms' key), one row each.
+    QStringLiteral("CREATE TABLE secretos (nombre TEXT PRIMARY KEY, valor TEXT NOT NULL)"),
 };
 
 // Rows per multi-row INSERT: 256, or a quarter of it, down to one.
@@ -86,9 +88,12 @@ void olvidar_si_postgres(QSqlDatabase db)
     db.close();
 }
 
-QSqlQuery ejecutar(QSqlDatabase db, const QString &sql, const QVariantList &valores = {})
+// `de_una_pasada`: rows are read once, in order, and not all held at once
+// (libpq's single-row mode, SQLite's stepping).
+QSqlQuery ejecutar(QSqlDatabase db, const QString &sql, const QVariantList &valores = {}, bool de_una_pasada = false)
 {
     QSqlQuery q(db);
+    q.setForwardOnly(de_una_pasada);
     // A statement without values runs as it stands: PostgreSQL prepares no
     // schema changes.
     if (valores.isEmpty()) {
@@ -114,22 +119,23 @@ QSqlQuery ejecutar(QSqlDatabase db, const QString &sql, const QVariantList &valo
     return q;
 }
 
-Sesion leer_sesion(const QSqlQuery &q)
+// The columns of `columnas_sesion`, from column `i` on.
+Sesion leer_sesion(const QSqlQuery &q, int i = 0)
 {
     Sesion s;
-    s.recibida = q.value(0).toLongLong();
-    s.subida.usuario = q.value(1).toString();
-    s.subida.idioma = q.value(2).toString() == QLatin1String("EN") ? numwords::Idioma::EN
-                                                                   : numwords::Idioma::ES;
-    s.subida.letras = q.value(3).toLongLong();
-    s.subida.teclas = q.value(4).toLongLong();
-    s.subida.puntuacion = q.value(5).toLongLong();
-    s.subida.tiempo = q.value(6).toLongLong();
-    s.subida.correctas = q.value(7).toLongLong();
-    s.subida.erradas = q.value(8).toLongLong();
-    s.subida.colegio = q.value(9).toString();
-    s.subida.curso = q.value(10).toString();
-    s.subida.comentario = q.value(11).toString();
+    s.recibida = q.value(i).toLongLong();
+    s.subida.usuario = q.value(i + 1).toString();
+    s.subida.idioma = q.value(i + 2).toString() == QLatin1String("EN") ? numwords::Idioma::EN
+                                                                       : numwords::Idioma::ES;
+    s.subida.letras = q.value(i + 3).toLongLong();
+    s.subida.teclas = q.value(i + 4).toLongLong();
+    s.subida.puntuacion = q.value(i + 5).toLongLong();
+    s.subida.tiempo = q.value(i + 6).toLongLong();
+    s.subida.correctas = q.value(i + 7).toLongLong();
+    s.subida.erradas = q.value(i + 8).toLongLong();
+    s.subida.colegio = q.value(i + 9).toString();
+    s.subida.curso = q.value(i + 10).toString();
+    s.subida.comentario = q.value(i + 11).toString();
     return s;
 }
 
@@ -333,15 +339,26 @@ QList<Sesion> Almacen::sesiones(const QString &usuario, int limite, qint64 *tota
     return lista;
 }
 
-QList<Sesion> Almacen::sesiones_grupo(const Grupo &grupo, qint64 desde)
+QList<Sesion> Almacen::sesiones_grupo(const Grupo &grupo, const Periodo &periodo, const Sesion *despues,
+                                     int limite)
 {
+    // (recibida, id) after the last one read: the index on the course and
+    // time starts each piece where the last one ended.
+    const qint64 desde = despues ? std::max(periodo.desde, despues->recibida) : periodo.desde;
     QSqlQuery q = ejecutar(conexion(),
-                           QStringLiteral("SELECT %1 FROM subidas WHERE colegio = ? AND curso = ?"
-                                          " AND recibida >= ? ORDER BY recibida, id").arg(columnas_sesion),
-                           {grupo.colegio, grupo.curso, desde});
+                           QStringLiteral("SELECT id, %1 FROM subidas WHERE colegio = ? AND curso = ?"
+                                          " AND recibida >= ? AND recibida < ? AND (recibida, id) > (?, ?)"
+                                          " ORDER BY recibida, id LIMIT ?").arg(columnas_sesion),
+                           {grupo.colegio, grupo.curso, desde, periodo.hasta,
+                            despues ? despues->recibida : std::numeric_limits<qint64>::min(),
+                            despues ? despues->id : std::numeric_limits<qint64>::min(), limite},
+                           true);
     QList<Sesion> lista;
-    while (q.next())
-        lista.append(leer_sesion(q));
+    while (q.next()) {
+        Sesion s = leer_sesion(q, 1);
+        s.id = q.value(0).toLongLong();
+        lista.append(std::move(s));
+    }
     return lista;
 }
 
@@ -352,7 +369,7 @@ QList<Posicion> Almacen::posiciones()
         " (SELECT u.puntuacion FROM subidas u WHERE u.usuario = s.usuario AND u.colegio = s.colegio"
         "  AND u.curso = s.curso ORDER BY u.recibida DESC, u.id DESC LIMIT 1)"
         " FROM subidas s GROUP BY s.colegio, s.curso, s.usuario"
-        " ORDER BY s.colegio, s.curso, MAX(s.puntuacion) DESC, s.usuario"));
+        " ORDER BY s.colegio, s.curso, MAX(s.puntuacion) DESC, s.usuario"), {}, true);
     QList<Posicion> lista;
     while (q.next()) {
         Posicion p;
@@ -368,12 +385,24 @@ QList<Posicion> Almacen::posiciones()
     return lista;
 }
 
-QList<Grupo> Almacen::grupos(const QString &colegio)
+qint64 Almacen::version()
 {
-    QSqlQuery q = colegio.isEmpty()
-        ? ejecutar(conexion(), QStringLiteral("SELECT DISTINCT colegio, curso FROM subidas ORDER BY colegio, curso"))
-        : ejecutar(conexion(), QStringLiteral("SELECT DISTINCT colegio, curso FROM subidas WHERE colegio = ?"
-                                              " ORDER BY colegio, curso"), {colegio});
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT MAX(id) FROM subidas"));
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QList<Grupo> Almacen::grupos(const QString &colegio, int limite, qint64 *total)
+{
+    const QString donde = colegio.isEmpty() ? QString() : QStringLiteral(" WHERE colegio = ?");
+    const QVariantList valores = colegio.isEmpty() ? QVariantList() : QVariantList{colegio};
+    if (total) {
+        QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT colegio, curso"
+                                                          " FROM subidas%1) g").arg(donde), valores);
+        *total = q.next() ? q.value(0).toLongLong() : 0;
+    }
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT DISTINCT colegio, curso FROM subidas%1"
+                                                      " ORDER BY colegio, curso LIMIT ?").arg(donde),
+                           valores + QVariantList{limite});
     QList<Grupo> lista;
     while (q.next())
         lista.append({q.value(0).toString(), q.value(1).toString()});
@@ -384,6 +413,104 @@ qint64 Almacen::cuantas_subidas()
 {
     QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT COUNT(*) FROM subidas"));
     return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QList<AlumnoSemana> Almacen::alumnos_en(const Grupo &grupo, const Periodo &periodo, int desde, int limite,
+                                        qint64 *total)
+{
+    const QVariantList valores{grupo.colegio, grupo.curso, periodo.desde, periodo.hasta};
+    const QString donde = QStringLiteral(" FROM subidas WHERE colegio = ? AND curso = ? AND recibida >= ? AND recibida < ?");
+    if (total) {
+        QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT COUNT(DISTINCT usuario)") + donde, valores);
+        *total = q.next() ? q.value(0).toLongLong() : 0;
+    }
+    QSqlQuery q = ejecutar(conexion(),
+                           QStringLiteral("SELECT usuario, COUNT(*), SUM(correctas), SUM(erradas), MAX(recibida)") + donde
+                               + QStringLiteral(" GROUP BY usuario ORDER BY usuario LIMIT ? OFFSET ?"),
+                           valores + QVariantList{limite, desde});
+    QList<AlumnoSemana> lista;
+    while (q.next())
+        lista.append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong(),
+                      q.value(4).toLongLong()});
+    return lista;
+}
+
+QStringList Almacen::sin_practicar(const Grupo &grupo, const Periodo &periodo, int limite, qint64 *total)
+{
+    const QVariantList valores{grupo.colegio, grupo.curso, periodo.desde, periodo.desde, periodo.hasta};
+    const QString consulta = QStringLiteral(
+        "SELECT DISTINCT s.usuario FROM subidas s WHERE s.colegio = ? AND s.curso = ? AND s.recibida < ?"
+        " AND NOT EXISTS (SELECT 1 FROM subidas t WHERE t.colegio = s.colegio AND t.curso = s.curso"
+        " AND t.usuario = s.usuario AND t.recibida >= ? AND t.recibida < ?)");
+    if (total) {
+        QSqlQuery q = ejecutar(conexion(), QStringLiteral("SELECT COUNT(*) FROM (%1) u").arg(consulta), valores);
+        *total = q.next() ? q.value(0).toLongLong() : 0;
+    }
+    QSqlQuery q = ejecutar(conexion(), consulta + QStringLiteral(" ORDER BY s.usuario LIMIT ?"),
+                           valores + QVariantList{limite});
+    QStringList lista;
+    while (q.next())
+        lista << q.value(0).toString();
+    return lista;
+}
+
+QList<PrecisionIdioma> Almacen::precision_por_idioma(const Grupo &grupo, const Periodo &periodo)
+{
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral(
+        "SELECT idioma, SUM(correctas), SUM(erradas) FROM subidas WHERE colegio = ? AND curso = ?"
+        " AND recibida >= ? AND recibida < ? GROUP BY idioma ORDER BY idioma DESC"),
+        {grupo.colegio, grupo.curso, periodo.desde, periodo.hasta});
+    QList<PrecisionIdioma> lista;
+    while (q.next()) {
+        const PrecisionIdioma p{q.value(0).toString() == QLatin1String("EN") ? numwords::Idioma::EN : numwords::Idioma::ES,
+                                q.value(1).toLongLong(), q.value(2).toLongLong()};
+        if (p.correctas + p.erradas > 0)
+            lista.append(p);
+    }
+    return lista;
+}
+
+void Almacen::ultimas_de_cada_alumno(const Grupo &grupo, const Periodo &periodo, int cuantas,
+                                     const std::function<void(const QString &, const QList<Subida> &)> &alumno)
+{
+    QSqlQuery q = ejecutar(conexion(), QStringLiteral(
+        "SELECT usuario, correctas, erradas FROM ("
+        " SELECT usuario, correctas, erradas,"
+        "  ROW_NUMBER() OVER (PARTITION BY usuario ORDER BY recibida DESC, id DESC) AS n"
+        " FROM subidas s WHERE colegio = ? AND curso = ? AND recibida < ?"
+        " AND EXISTS (SELECT 1 FROM subidas t WHERE t.colegio = s.colegio AND t.curso = s.curso"
+        "  AND t.usuario = s.usuario AND t.recibida >= ? AND t.recibida < ?)) u"
+        " WHERE n <= ? ORDER BY usuario, n DESC"),
+        {grupo.colegio, grupo.curso, periodo.hasta, periodo.desde, periodo.hasta, cuantas}, true);
+    QString usuario;
+    QList<Subida> ultimas;
+    while (q.next()) {
+        const QString este = q.value(0).toString();
+        if (este != usuario && !ultimas.isEmpty()) {
+            alumno(usuario, ultimas);
+            ultimas.clear();
+        }
+        usuario = este;
+        Subida s;
+        s.usuario = este;
+        s.correctas = q.value(1).toLongLong();
+        s.erradas = q.value(2).toLongLong();
+        ultimas.append(s);
+    }
+    if (!ultimas.isEmpty())
+        alumno(usuario, ultimas);
+}
+
+QByteArray Almacen::secreto(const QString &nombre, const QByteArray &nuevo)
+{
+    // Machines starting at once each offer theirs; the first one stored wins.
+    QSqlDatabase db = conexion();
+    ejecutar(db, QStringLiteral("INSERT INTO secretos (nombre, valor) VALUES (?, ?) ON CONFLICT (nombre) DO NOTHING"),
+             {nombre, QString::fromLatin1(nuevo.toHex())});
+    QSqlQuery q = ejecutar(db, QStringLiteral("SELECT valor FROM secretos WHERE nombre = ?"), {nombre});
+    if (!q.next())
+        throw std::runtime_error("the service's secret could not be stored");
+    return QByteArray::fromHex(q.value(0).toString().toLatin1());
 }
 
 QString Almacen::direccion_de_ultima(const QString &usuario)

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
+#include <limits>
 #include <optional>
 
 // One upload as it arrived: when, and from which address. The receipt is a
@@ -24,6 +26,13 @@ struct SubidaRecibida {
 struct Sesion {
     qint64 recibida = 0;  // milliseconds since the epoch, UTC
     Subida subida;
+    qint64 id = 0;        // the store's key: ties of time are broken by it
+};
+
+// From `desde` up to, not including, `hasta` (milliseconds since the epoch).
+struct Periodo {
+    qint64 desde = std::numeric_limits<qint64>::min();
+    qint64 hasta = std::numeric_limits<qint64>::max();
 };
 
 // A pupil's line in the table of positions.
@@ -40,6 +49,23 @@ struct Posicion {
 struct Grupo {
     QString colegio;
     QString curso;
+};
+
+// One pupil's sessions of a course within a period, added up.
+struct AlumnoSemana {
+    QString usuario;
+    qint64 sesiones = 0;
+    qint64 correctas = 0;
+    qint64 erradas = 0;
+    qint64 ultima_vez = 0;
+};
+
+// The uploads carry the language practised, not the order of magnitude, so
+// the finest split of precision the service knows is by language.
+struct PrecisionIdioma {
+    numwords::Idioma idioma = numwords::Idioma::ES;
+    qint64 correctas = 0;
+    qint64 erradas = 0;
 };
 
 struct Docente {
@@ -82,13 +108,35 @@ public:
 
     // The pupil's latest `limite` sessions, oldest first, and how many there are.
     QList<Sesion> sesiones(const QString &usuario, int limite, qint64 *total = nullptr);
-    // Every session of one school and course since `desde`, oldest first.
-    QList<Sesion> sesiones_grupo(const Grupo &grupo, qint64 desde);
+    // At most `limite` sessions of one school and course in the period,
+    // oldest first, after `despues` when given (the last one read): a course
+    // of any size is read piece by piece, each piece found by the index.
+    QList<Sesion> sesiones_grupo(const Grupo &grupo, const Periodo &periodo, const Sesion *despues, int limite);
     // Best and latest score of each pupil, by school and course.
     QList<Posicion> posiciones();
-    // The schools and courses that have uploads, of one school when given.
-    QList<Grupo> grupos(const QString &colegio = {});
+    // Changes whenever an upload is stored, here or on another machine.
+    qint64 version();
+    // The schools and courses that have uploads, of one school when given;
+    // at most `limite`, and how many there are.
+    QList<Grupo> grupos(const QString &colegio = {}, int limite = std::numeric_limits<int>::max(),
+                        qint64 *total = nullptr);
     qint64 cuantas_subidas();
+
+    // The teacher's view of one course in a period, each list bounded.
+    // The pupils who practised, by address, from the `desde`-th on.
+    QList<AlumnoSemana> alumnos_en(const Grupo &grupo, const Periodo &periodo, int desde, int limite,
+                                   qint64 *total = nullptr);
+    // The pupils of the course seen before the period but not in it.
+    QStringList sin_practicar(const Grupo &grupo, const Periodo &periodo, int limite, qint64 *total = nullptr);
+    QList<PrecisionIdioma> precision_por_idioma(const Grupo &grupo, const Periodo &periodo);
+    // For each pupil who practised in the period: their latest `cuantas`
+    // sessions up to its end, oldest first, one pupil at a time.
+    void ultimas_de_cada_alumno(const Grupo &grupo, const Periodo &periodo, int cuantas,
+                                const std::function<void(const QString &, const QList<Subida> &)> &alumno);
+
+    // A secret of the service (the pseudonyms'): the first machine to ask
+    // stores `nuevo`; every later call, on any machine, gets what it stored.
+    QByteArray secreto(const QString &nombre, const QByteArray &nuevo);
     // The address an upload came from (the tests check it is kept).
     QString direccion_de_ultima(const QString &usuario);
 

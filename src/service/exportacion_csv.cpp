@@ -4,6 +4,7 @@
 #include "service/formato.h"
 #include "service/resumen_curso.h"
 
+#include <cstring>
 
 namespace {
 
@@ -23,35 +24,76 @@ QString texto_tecleado(const QString &texto)
     return campo(texto);
 }
 
+QString fila(const Sesion &s)
+{
+    const Subida &u = s.subida;
+    const auto p = precision(u.correctas, u.erradas);
+    // Numbers with a decimal point, whatever the language, so that every
+    // spreadsheet reads them as numbers.
+    const QStringList campos = {
+        fecha(s.recibida),
+        texto_tecleado(u.usuario),
+        texto_tecleado(codigo_usuario(u.usuario)),
+        u.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"),
+        QString::number(u.correctas),
+        QString::number(u.erradas),
+        p ? QString::number(*p, 'f', 1) : QString(),
+        centesimas(u.puntuacion, QLatin1Char('.')),
+        centesimas(u.tiempo, QLatin1Char('.')),
+        texto_tecleado(u.colegio),
+        texto_tecleado(u.curso),
+        texto_tecleado(u.comentario),
+    };
+    return campos.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
 } // namespace
 
-QByteArray exportar_csv(const QList<Sesion> &sesiones, numwords::Idioma idioma)
+ExportacionCsv::ExportacionCsv(Almacen &almacen, Grupo grupo, Periodo periodo, numwords::Idioma idioma)
+    : m_almacen(almacen), m_grupo(std::move(grupo)), m_periodo(periodo), m_idioma(idioma)
 {
-    const bool en = idioma == numwords::Idioma::EN;
-    QString csv = en ? QStringLiteral("Date,Pupil,User code,Language,Right,Wrong,Precision (%),Score,"
-                                      "Time (min),School,Course,Comment\r\n")
-                     : QStringLiteral("Fecha,Usuario,Código de usuario,Idioma,Correctas,Erradas,"
-                                      "Precisión (%),Puntuación,Tiempo (min),Colegio,Curso,Comentario\r\n");
-    for (const Sesion &s : sesiones) {
-        const Subida &u = s.subida;
-        const auto p = precision(u.correctas, u.erradas);
-        // Numbers with a decimal point, whatever the language, so that every
-        // spreadsheet reads them as numbers.
-        const QStringList fila = {
-            fecha(s.recibida),
-            texto_tecleado(u.usuario),
-            texto_tecleado(codigo_usuario(u.usuario)),
-            u.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"),
-            QString::number(u.correctas),
-            QString::number(u.erradas),
-            p ? QString::number(*p, 'f', 1) : QString(),
-            centesimas(u.puntuacion, QLatin1Char('.')),
-            centesimas(u.tiempo, QLatin1Char('.')),
-            texto_tecleado(u.colegio),
-            texto_tecleado(u.curso),
-            texto_tecleado(u.comentario),
-        };
-        csv += fila.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    m_pendiente = QByteArray("\xEF\xBB\xBF")
+                  + (m_idioma == numwords::Idioma::EN
+                         ? QStringLiteral("Date,Pupil,User code,Language,Right,Wrong,Precision (%),Score,"
+                                          "Time (min),School,Course,Comment\r\n")
+                         : QStringLiteral("Fecha,Usuario,Código de usuario,Idioma,Correctas,Erradas,"
+                                          "Precisión (%),Puntuación,Tiempo (min),Colegio,Curso,Comentario\r\n"))
+                        .toUtf8();
+}
+
+void ExportacionCsv::leer_sesiones()
+{
+    const QList<Sesion> sesiones =
+        m_almacen.sesiones_grupo(m_grupo, m_periodo, m_empezada ? &m_ultima : nullptr, sesiones_por_lectura);
+    m_empezada = true;
+    m_terminada = sesiones.size() < sesiones_por_lectura;
+    if (sesiones.isEmpty())
+        return;
+    m_ultima = sesiones.back();
+    QString texto;
+    for (const Sesion &s : sesiones)
+        texto += fila(s);
+    m_pendiente = m_pendiente.mid(m_entregado) + texto.toUtf8();
+    m_entregado = 0;
+}
+
+void ExportacionCsv::empezar()
+{
+    if (!m_empezada)
+        leer_sesiones();
+}
+
+qsizetype ExportacionCsv::leer(char *destino, qsizetype maximo)
+{
+    if (m_entregado == m_pendiente.size()) {
+        if (m_terminada)
+            return -1;
+        leer_sesiones();
+        if (m_pendiente.isEmpty())
+            return -1;
     }
-    return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
+    const qsizetype n = std::min(maximo, m_pendiente.size() - m_entregado);
+    std::memcpy(destino, m_pendiente.constData() + m_entregado, size_t(n));
+    m_entregado += n;
+    return n;
 }

@@ -9,4 +9,35 @@
 // with a byte-order mark so that spreadsheets read the accents. The texts
 // pupils typed that start with = + - @ or a tab get a leading apostrophe, so
 // that a spreadsheet shows them instead of running them as formulas.
-QByteArray exportar_csv(const QList<Sesion> &sesiones, numwords::Idioma idioma);
+//
+// It is written piece by piece as the connection takes it, reading the
+// course from the store a thousand sessions at a time, so a course of a
+// million sessions costs no more memory than one of ten.
+class ExportacionCsv
+{
+public:
+    ExportacionCsv(Almacen &almacen, Grupo grupo, Periodo periodo, numwords::Idioma idioma);
+
+    // Reads the first sessions, so that a store that fails is known before
+    // the answer starts. Throws std::runtime_error.
+    void empezar();
+    // Up to `maximo` bytes of the export into `destino`: how many, 0 only
+    // when `maximo` is, -1 once it is all written. Throws
+    // std::runtime_error when the store fails.
+    qsizetype leer(char *destino, qsizetype maximo);
+
+    static constexpr int sesiones_por_lectura = 1000;
+
+private:
+    void leer_sesiones();
+
+    Almacen &m_almacen;
+    const Grupo m_grupo;
+    const Periodo m_periodo;
+    const numwords::Idioma m_idioma;
+    QByteArray m_pendiente;
+    qsizetype m_entregado = 0;  // of m_pendiente
+    Sesion m_ultima;
+    bool m_empezada = false;
+    bool m_terminada = false;
+};

@@ -62,6 +62,28 @@ QString idioma_sesion(numwords::Idioma de_la_sesion, numwords::Idioma idioma)
                                                 : texto(idioma, "Español", "Spanish");
 }
 
+// "Page 2 of 7" with links to the pages either side; `enlace` is the page's
+// address with its query up to "PAGINA=" (already escaped for HTML).
+QString navegacion(const QString &enlace, qint64 pagina, qint64 paginas, numwords::Idioma idioma)
+{
+    if (paginas <= 1)
+        return {};
+    QString r = QStringLiteral("<nav aria-label=\"%1\"><p>").arg(texto(idioma, "Páginas", "Pages"))
+                + texto(idioma, "Página %1 de %2.", "Page %1 of %2.").arg(pagina).arg(paginas);
+    if (pagina > 1)
+        r += QStringLiteral(" <a rel=\"prev\" href=\"%1%2\">%3</a>")
+                 .arg(enlace).arg(pagina - 1).arg(texto(idioma, "Anterior", "Previous"));
+    if (pagina < paginas)
+        r += QStringLiteral(" <a rel=\"next\" href=\"%1%2\">%3</a>")
+                 .arg(enlace).arg(pagina + 1).arg(texto(idioma, "Siguiente", "Next"));
+    return r + QStringLiteral("</p></nav>");
+}
+
+QString idioma_consulta(numwords::Idioma idioma)
+{
+    return idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES");
+}
+
 } // namespace
 
 QString pagina_inicio(numwords::Idioma idioma)
@@ -80,8 +102,8 @@ QString pagina_inicio(numwords::Idioma idioma)
     return marco(idioma, texto(idioma, "Resultados de Cifrabel", "Cifrabel results"), cuerpo);
 }
 
-QString pagina_resultados(const QString &usuario, const QList<Sesion> &sesiones, qint64 total,
-                          numwords::Idioma idioma)
+QString pagina_resultados(const QString &seudonimo, const QByteArray &sello, const QList<Sesion> &sesiones,
+                          qint64 total, numwords::Idioma idioma)
 {
     QString cuerpo;
     if (sesiones.isEmpty()) {
@@ -118,43 +140,62 @@ QString pagina_resultados(const QString &usuario, const QList<Sesion> &sesiones,
         cuerpo += QStringLiteral("</tbody></table>");
     }
     // The frame escapes the title.
-    return marco(idioma, texto(idioma, "Resultados de %1", "Results of %1").arg(codigo_usuario(usuario)), cuerpo,
-                 QStringLiteral("USUARIO=") + url(usuario));
+    return marco(idioma, texto(idioma, "Resultados de %1", "Results of %1").arg(seudonimo), cuerpo,
+                 QStringLiteral("ALUMNO=") + QString::fromLatin1(sello));
 }
 
-QString pagina_posiciones(const QList<Posicion> &posiciones, numwords::Idioma idioma)
+std::optional<QString> pagina_posiciones(const TablaPosiciones &tabla, int pagina, const QString &colegio,
+                                         const QString &ruta, numwords::Idioma idioma)
 {
+    // The rows of one school, for a teacher who sees only theirs.
+    std::vector<const TablaPosiciones::Fila *> de_colegio;
+    if (!colegio.isEmpty()) {
+        for (const TablaPosiciones::Fila &f : tabla.filas) {
+            if (tabla.grupos[f.grupo].colegio == colegio)
+                de_colegio.push_back(&f);
+        }
+    }
+    const qint64 filas = colegio.isEmpty() ? qint64(tabla.filas.size()) : qint64(de_colegio.size());
+    const qint64 paginas = std::max<qint64>(1, (filas + posiciones_por_pagina - 1) / posiciones_por_pagina);
+    if (pagina < 1 || pagina > paginas)
+        return std::nullopt;
+    const auto fila = [&](qint64 i) -> const TablaPosiciones::Fila & {
+        return colegio.isEmpty() ? tabla.filas[size_t(i)] : *de_colegio[size_t(i)];
+    };
+
     QString cuerpo;
-    if (posiciones.isEmpty())
+    if (filas == 0)
         cuerpo = QStringLiteral("<p>") + texto(idioma, "Todavía no hay resultados.", "There are no results yet.")
                  + QStringLiteral("</p>");
     const QChar sep = separador_decimal(idioma);
-    int puesto = 0;
-    for (qsizetype i = 0; i < posiciones.size(); ++i) {
-        const Posicion &p = posiciones[i];
-        const bool nuevo = i == 0 || posiciones[i - 1].colegio != p.colegio || posiciones[i - 1].curso != p.curso;
-        if (nuevo) {
-            if (i > 0)
+    const qint64 primera = qint64(pagina - 1) * posiciones_por_pagina;
+    const qint64 ultima = std::min(filas, primera + posiciones_por_pagina);
+    for (qint64 i = primera; i < ultima; ++i) {
+        const TablaPosiciones::Fila &p = fila(i);
+        // Each course under its heading, again at the top of a page it runs onto.
+        if (i == primera || fila(i - 1).grupo != p.grupo) {
+            if (i > primera)
                 cuerpo += QStringLiteral("</tbody></table>");
-            puesto = 0;
             cuerpo += QStringLiteral("<h2>%1</h2><table><thead><tr><th scope=\"col\">%2</th><th scope=\"col\">%3</th>"
                                      "<th scope=\"col\">%4</th><th scope=\"col\">%5</th><th scope=\"col\">%6</th>"
                                      "</tr></thead><tbody>")
-                          .arg(grupo_titulo({p.colegio, p.curso}, idioma), texto(idioma, "Posición", "Position"),
-                               texto(idioma, "Código de usuario", "User code"),
+                          .arg(grupo_titulo(tabla.grupos[p.grupo], idioma), texto(idioma, "Posición", "Position"),
+                               texto(idioma, "Seudónimo", "Pseudonym"),
                                texto(idioma, "Mejor puntuación", "Best score"),
                                texto(idioma, "Última puntuación", "Latest score"),
                                texto(idioma, "Sesiones", "Sessions"));
         }
-        ++puesto;
-        cuerpo += QStringLiteral("<tr>") + celda_numero(QString::number(puesto)) + QStringLiteral("<td>")
-                  + escapar_html(codigo_usuario(p.usuario)) + QStringLiteral("</td>")
+        cuerpo += QStringLiteral("<tr>") + celda_numero(QString::number(p.puesto)) + QStringLiteral("<td>")
+                  + p.seudonimo + QStringLiteral("</td>")
                   + celda_numero(centesimas(p.mejor, sep)) + celda_numero(centesimas(p.ultima, sep))
                   + celda_numero(QString::number(p.sesiones)) + QStringLiteral("</tr>");
     }
-    if (!posiciones.isEmpty())
+    if (filas > 0)
         cuerpo += QStringLiteral("</tbody></table>");
-    return marco(idioma, texto(idioma, "Tabla de posiciones", "Table of positions"), cuerpo);
+    cuerpo += navegacion(ruta + QStringLiteral("?idioma=%1&amp;PAGINA=").arg(idioma_consulta(idioma)), pagina, paginas,
+                         idioma);
+    return marco(idioma, texto(idioma, "Tabla de posiciones", "Table of positions"), cuerpo,
+                 pagina > 1 ? QStringLiteral("PAGINA=%1").arg(pagina) : QString());
 }
 
 QString pagina_entrada(numwords::Idioma idioma, bool fallida)
@@ -175,8 +216,8 @@ QString pagina_entrada(numwords::Idioma idioma, bool fallida)
     return marco(idioma, texto(idioma, "Entrada de docentes", "Teachers' sign-in"), cuerpo);
 }
 
-QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, const Grupo *elegido,
-                       const ResumenCurso &resumen, numwords::Idioma idioma)
+QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, qint64 total_grupos, const Grupo *elegido,
+                       const ResumenCurso &resumen, const Seudonimos &seudonimos, numwords::Idioma idioma)
 {
     const QString idi = idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES");
     QString cuerpo = QStringLiteral("<div>%1 <form class=\"en-linea\" method=\"post\" action=\"/docente/salir?idioma=%2\">"
@@ -192,37 +233,68 @@ QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, const
             cuerpo += QStringLiteral("<li><a href=\"/docente/?COLEGIO=%1&amp;CURSO=%2&amp;idioma=%3\">%4</a></li>")
                           .arg(url(g.colegio), url(g.curso), idi, grupo_titulo(g, idioma));
         cuerpo += QStringLiteral("</ul>");
+        if (total_grupos > grupos.size())
+            cuerpo += QStringLiteral("<p>")
+                      + texto(idioma, "Se muestran los primeros %1 de %2 cursos.", "The first %1 of %2 courses are shown.")
+                            .arg(grupos.size()).arg(total_grupos)
+                      + QStringLiteral("</p>");
     }
     if (!elegido)
         return marco(idioma, texto(idioma, "Vista del docente", "Teacher's view"), cuerpo);
 
-    const QString consulta = QStringLiteral("COLEGIO=%1&amp;CURSO=%2").arg(url(elegido->colegio), url(elegido->curso));
+    const PeriodoDocente &periodo = resumen.periodo;
+    const QString primer_dia = periodo.primer_dia.toString(Qt::ISODate);
+    const QString ultimo_dia = periodo.ultimo_dia.toString(Qt::ISODate);
+    QString consulta = QStringLiteral("COLEGIO=%1&amp;CURSO=%2").arg(url(elegido->colegio), url(elegido->curso));
+    if (!periodo.esta_semana)
+        consulta += QStringLiteral("&amp;DESDE=%1&amp;HASTA=%2").arg(primer_dia, ultimo_dia);
     cuerpo += QStringLiteral("<h2>%1</h2><p><a href=\"/docente/exportar.csv?%2&amp;idioma=%3\">Exportar CSV</a></p>")
                   .arg(grupo_titulo(*elegido, idioma), consulta, idi);
+    // The period: this week unless the teacher picks the days.
+    cuerpo += QStringLiteral("<form method=\"get\" action=\"/docente/\"><input type=\"hidden\" name=\"COLEGIO\" value=\"%1\">"
+                             "<input type=\"hidden\" name=\"CURSO\" value=\"%2\"><input type=\"hidden\" name=\"idioma\" value=\"%3\">"
+                             "<label for=\"desde\">%4</label> <input id=\"desde\" name=\"DESDE\" type=\"date\" value=\"%5\" required> "
+                             "<label for=\"hasta\">%6</label> <input id=\"hasta\" name=\"HASTA\" type=\"date\" value=\"%7\" required> "
+                             "<button type=\"submit\">%8</button> %9</form>")
+                  .arg(escapar_html(elegido->colegio), escapar_html(elegido->curso), idi, texto(idioma, "Desde", "From"),
+                       primer_dia, texto(idioma, "Hasta", "To"), ultimo_dia, texto(idioma, "Mostrar", "Show"),
+                       texto(idioma, "(hasta %1 semanas)", "(up to %1 weeks)").arg(dias_maximos / 7));
 
-    cuerpo += QStringLiteral("<h3>") + texto(idioma, "Quién practicó esta semana", "Who practised this week")
+    cuerpo += QStringLiteral("<h3>")
+              + (periodo.esta_semana ? texto(idioma, "Quién practicó esta semana", "Who practised this week")
+                                     : texto(idioma, "Quién practicó del %1 al %2", "Who practised from %1 to %2")
+                                           .arg(primer_dia, ultimo_dia))
               + QStringLiteral("</h3>");
     if (resumen.semana.isEmpty())
         cuerpo += QStringLiteral("<p>") + texto(idioma, "Nadie.", "Nobody.") + QStringLiteral("</p>");
     else {
         cuerpo += QStringLiteral("<table><thead><tr><th scope=\"col\">%1</th><th scope=\"col\">%2</th><th scope=\"col\">%3</th>"
-                                 "<th scope=\"col\">%4</th><th scope=\"col\">%5</th></tr></thead><tbody>")
+                                 "<th scope=\"col\">%4</th><th scope=\"col\">%5</th><th scope=\"col\">%6</th></tr></thead><tbody>")
                       .arg(texto(idioma, "Alumno", "Pupil"), texto(idioma, "Código de usuario", "User code"),
-                           texto(idioma, "Sesiones", "Sessions"), texto(idioma, "Precisión", "Precision"),
-                           texto(idioma, "Última vez", "Last time"));
+                           texto(idioma, "Seudónimo", "Pseudonym"), texto(idioma, "Sesiones", "Sessions"),
+                           texto(idioma, "Precisión", "Precision"), texto(idioma, "Última vez", "Last time"));
         for (const AlumnoSemana &a : resumen.semana)
-            cuerpo += QStringLiteral("<tr><td>%1</td><td>%2</td>").arg(escapar_html(a.usuario), escapar_html(codigo_usuario(a.usuario)))
+            cuerpo += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td>")
+                          .arg(escapar_html(a.usuario), escapar_html(codigo_usuario(a.usuario)), seudonimos.de(a.usuario))
                       + celda_numero(QString::number(a.sesiones))
                       + celda_numero(precision_texto(a.correctas, a.erradas, idioma))
                       + QStringLiteral("<td>") + fecha(a.ultima_vez) + QStringLiteral("</td></tr>");
         cuerpo += QStringLiteral("</tbody></table>");
+        cuerpo += navegacion(QStringLiteral("/docente/?%1&amp;idioma=%2&amp;PAGINA=").arg(consulta, idi), resumen.pagina,
+                             (resumen.alumnos + alumnos_por_pagina - 1) / alumnos_por_pagina, idioma);
     }
     if (!resumen.sin_practicar.isEmpty()) {
         QStringList nombres;
         for (const QString &u : resumen.sin_practicar)
             nombres << escapar_html(u);
-        cuerpo += QStringLiteral("<p>") + texto(idioma, "No practicaron esta semana: ", "Did not practise this week: ")
-                  + nombres.join(QStringLiteral(", ")) + QStringLiteral(".</p>");
+        QString mas;
+        if (resumen.sin_practicar_total > resumen.sin_practicar.size())
+            mas = texto(idioma, ", y %1 más", ", and %1 more").arg(resumen.sin_practicar_total - resumen.sin_practicar.size());
+        cuerpo += QStringLiteral("<p>")
+                  + (periodo.esta_semana ? texto(idioma, "No practicaron esta semana: ", "Did not practise this week: ")
+                                         : texto(idioma, "No practicaron del %1 al %2: ", "Did not practise from %1 to %2: ")
+                                               .arg(primer_dia, ultimo_dia))
+                  + nombres.join(QStringLiteral(", ")) + mas + QStringLiteral(".</p>");
     }
 
     cuerpo += QStringLiteral("<h3>") + texto(idioma, "Precisión por idioma", "Precision per language")
@@ -256,7 +328,7 @@ QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, const
         cuerpo += QStringLiteral("</tbody></table>");
     }
     return marco(idioma, texto(idioma, "Vista del docente", "Teacher's view"), cuerpo,
-                 consulta);
+                 resumen.pagina > 1 ? consulta + QStringLiteral("&amp;PAGINA=%1").arg(resumen.pagina) : consulta);
 }
 
 QString pagina_error(int estado, numwords::Idioma idioma)

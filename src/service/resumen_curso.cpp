@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 
-#include <map>
-
 std::optional<double> precision(qint64 correctas, qint64 erradas)
 {
     if (correctas + erradas <= 0)
@@ -13,61 +11,58 @@ std::optional<double> precision(qint64 correctas, qint64 erradas)
 
 namespace {
 
-// Precision of sessions [desde, hasta) of one pupil, answers pooled.
-std::optional<double> precision_de(const QList<const Subida *> &lista, qsizetype desde, qsizetype hasta)
+// Precision of sessions [desde, hasta), answers pooled.
+std::optional<double> precision_de(const QList<Subida> &lista, qsizetype desde, qsizetype hasta)
 {
     qint64 correctas = 0;
     qint64 erradas = 0;
     for (qsizetype i = desde; i < hasta; ++i) {
-        correctas += lista[i]->correctas;
-        erradas += lista[i]->erradas;
+        correctas += lista[i].correctas;
+        erradas += lista[i].erradas;
     }
     return precision(correctas, erradas);
 }
 
+qint64 medianoche(QDate dia)
+{
+    return QDateTime(dia, QTime(0, 0)).toMSecsSinceEpoch();
+}
+
 } // namespace
 
-ResumenCurso resumir_curso(const QList<Sesion> &sesiones, qint64 inicio_semana)
+std::optional<AlumnoEnBaja> en_baja(const QString &usuario, const QList<Subida> &sesiones)
+{
+    const qsizetype n = sesiones.size();
+    if (n < 2)
+        return std::nullopt;
+    const qsizetype corte = std::max<qsizetype>(n - sesiones_comparadas, n / 2);
+    const auto antes = precision_de(sesiones, std::max<qsizetype>(0, corte - sesiones_comparadas), corte);
+    const auto ahora = precision_de(sesiones, corte, n);
+    if (antes && ahora && *antes - *ahora >= caida_minima)
+        return AlumnoEnBaja{usuario, *antes, *ahora};
+    return std::nullopt;
+}
+
+ResumenCurso resumir_curso(Almacen &almacen, const Grupo &grupo, const PeriodoDocente &periodo, int pagina)
 {
     ResumenCurso r;
-    std::map<QString, AlumnoSemana> semana;
-    std::map<QString, QList<const Subida *>> por_alumno;
-    PrecisionIdioma es{numwords::Idioma::ES};
-    PrecisionIdioma en{numwords::Idioma::EN};
-    for (const Sesion &s : sesiones) {
-        por_alumno[s.subida.usuario].append(&s.subida);
-        PrecisionIdioma &p = s.subida.idioma == numwords::Idioma::EN ? en : es;
-        p.correctas += s.subida.correctas;
-        p.erradas += s.subida.erradas;
-        if (s.recibida < inicio_semana)
-            continue;
-        AlumnoSemana &a = semana[s.subida.usuario];
-        a.usuario = s.subida.usuario;
-        a.sesiones += 1;
-        a.correctas += s.subida.correctas;
-        a.erradas += s.subida.erradas;
-        a.ultima_vez = std::max(a.ultima_vez, s.recibida);
-    }
-    for (const auto &[usuario, a] : semana)
-        r.semana.append(a);
-    for (const PrecisionIdioma &p : {es, en}) {
-        if (p.correctas + p.erradas > 0)
-            r.por_idioma.append(p);
-    }
-    for (const auto &[usuario, lista] : por_alumno) {
-        if (!semana.count(usuario))
-            r.sin_practicar << usuario;
-        const qsizetype n = lista.size();
-        if (n < 2)
-            continue;
-        const qsizetype corte = std::max<qsizetype>(n - sesiones_comparadas, n / 2);
-        const auto antes = precision_de(lista, std::max<qsizetype>(0, corte - sesiones_comparadas), corte);
-        const auto ahora = precision_de(lista, corte, n);
-        if (antes && ahora && *antes - *ahora >= caida_minima)
-            r.en_baja.append({usuario, *antes, *ahora});
-    }
-    std::sort(r.en_baja.begin(), r.en_baja.end(), [](const AlumnoEnBaja &a, const AlumnoEnBaja &b) {
+    r.periodo = periodo;
+    r.pagina = pagina;
+    const Periodo &p = periodo.periodo;
+    r.semana = almacen.alumnos_en(grupo, p, (pagina - 1) * alumnos_por_pagina, alumnos_por_pagina, &r.alumnos);
+    r.sin_practicar = almacen.sin_practicar(grupo, p, sin_practicar_mostrados, &r.sin_practicar_total);
+    r.por_idioma = almacen.precision_por_idioma(grupo, p);
+    const auto mayor_caida = [](const AlumnoEnBaja &a, const AlumnoEnBaja &b) {
         return a.antes - a.ahora > b.antes - b.ahora;
+    };
+    // Only the biggest drops are kept while the pupils go by.
+    almacen.ultimas_de_cada_alumno(grupo, p, 2 * sesiones_comparadas, [&](const QString &usuario, const QList<Subida> &s) {
+        const auto caida = en_baja(usuario, s);
+        if (!caida)
+            return;
+        r.en_baja.insert(std::upper_bound(r.en_baja.begin(), r.en_baja.end(), *caida, mayor_caida), *caida);
+        if (r.en_baja.size() > en_baja_mostrados)
+            r.en_baja.removeLast();
     });
     return r;
 }
@@ -75,5 +70,24 @@ ResumenCurso resumir_curso(const QList<Sesion> &sesiones, qint64 inicio_semana)
 qint64 inicio_de_semana(qint64 ahora)
 {
     const QDate hoy = QDateTime::fromMSecsSinceEpoch(ahora).toLocalTime().date();
-    return QDateTime(hoy.addDays(1 - hoy.dayOfWeek()), QTime(0, 0)).toMSecsSinceEpoch();
+    return medianoche(hoy.addDays(1 - hoy.dayOfWeek()));
+}
+
+std::optional<PeriodoDocente> periodo_docente(const QString &desde, const QString &hasta, qint64 ahora)
+{
+    PeriodoDocente p;
+    if (desde.isEmpty() && hasta.isEmpty()) {
+        const QDate hoy = QDateTime::fromMSecsSinceEpoch(ahora).toLocalTime().date();
+        p.primer_dia = hoy.addDays(1 - hoy.dayOfWeek());
+        p.ultimo_dia = hoy;
+    } else {
+        p.esta_semana = false;
+        p.primer_dia = QDate::fromString(desde, Qt::ISODate);
+        p.ultimo_dia = QDate::fromString(hasta, Qt::ISODate);
+        if (!p.primer_dia.isValid() || !p.ultimo_dia.isValid() || p.primer_dia > p.ultimo_dia
+            || p.primer_dia.daysTo(p.ultimo_dia) >= dias_maximos)
+            return std::nullopt;
+    }
+    p.periodo = {medianoche(p.primer_dia), medianoche(p.ultimo_dia.addDays(1))};
+    return p;
 }

@@ -303,10 +303,36 @@ void registrar(const OpcionesServidor &o, const QHostAddress &desde, const char 
     std::fwrite(linea.constData(), 1, size_t(linea.size()), stderr);
 }
 
+// A streamed body: libmicrohttpd asks for each piece as the client takes it.
+ssize_t producir(void *cls, uint64_t posicion, char *destino, size_t maximo)
+{
+    try {
+        const qsizetype n = (*static_cast<Respuesta::Productor *>(cls))(qint64(posicion), destino, qsizetype(maximo));
+        return n < 0 ? MHD_CONTENT_READER_END_OF_STREAM : ssize_t(n);
+    } catch (const std::exception &e) {
+        qWarning("cifrabel-servicio: %s", e.what());
+    } catch (...) {
+    }
+    return MHD_CONTENT_READER_END_WITH_ERROR;
+}
+
+void soltar_productor(void *cls)
+{
+    delete static_cast<Respuesta::Productor *>(cls);
+}
+
 MHD_Result responder(MHD_Connection *c, const Respuesta &r, bool segura)
 {
-    MHD_Response *m = MHD_create_response_from_buffer(size_t(r.cuerpo.size()), const_cast<char *>(r.cuerpo.constData()),
-                                                      MHD_RESPMEM_MUST_COPY);
+    MHD_Response *m = nullptr;
+    if (r.productor) {
+        auto *productor = new Respuesta::Productor(r.productor);
+        m = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 64 * 1024, producir, productor, soltar_productor);
+        if (!m)
+            delete productor;
+    } else {
+        m = MHD_create_response_from_buffer(size_t(r.cuerpo.size()), const_cast<char *>(r.cuerpo.constData()),
+                                            MHD_RESPMEM_MUST_COPY);
+    }
     if (!m)
         return MHD_NO;
     if (!r.tipo.isEmpty())

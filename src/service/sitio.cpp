@@ -111,7 +111,8 @@ numwords::Idioma idioma_de(const Peticion &peticion)
 }
 
 Sitio::Sitio(Almacen &almacen, Reloj reloj, const QString &carpeta_espera)
-    : m_almacen(almacen), m_reloj(std::move(reloj)),
+    : m_almacen(almacen), m_reloj(std::move(reloj)), m_seudonimos(Seudonimos::del_almacen(almacen)),
+      m_posiciones(almacen, m_seudonimos),
       m_escritura(almacen, carpeta_espera.isEmpty() ? almacen.carpeta() : carpeta_espera)
 {
 }
@@ -152,7 +153,12 @@ Respuesta Sitio::atender(const Peticion &p)
         if (p.ruta == "/prac/resultado.php")
             return resultados(p, idioma);
         if (p.ruta == "/portal/tabla-de-posiciones/")
-            return html(200, pagina_posiciones(m_almacen.posiciones(), idioma));
+            return m_tabla_privada ? redirigir("/docente/tabla-de-posiciones/" + sufijo_idioma(idioma))
+                                   : posiciones(p, idioma, {}, p.ruta);
+        if (p.ruta == "/docente/tabla-de-posiciones/") {
+            const auto d = docente_de(p);
+            return d ? posiciones(p, idioma, d->colegio, p.ruta) : html(200, pagina_entrada(idioma, false));
+        }
         if (p.ruta == "/portal/tabla-de-posiciones")
             return redirigir("/portal/tabla-de-posiciones/" + sufijo_idioma(idioma));
         if (p.ruta == "/docente")
@@ -220,12 +226,32 @@ Respuesta Sitio::salud() const
 Respuesta Sitio::resultados(const Peticion &p, numwords::Idioma idioma)
 {
     const auto pares = leer_consulta(p.consulta);
-    const QString usuario = pares ? normalizar_usuario(valor_de(*pares, u"USUARIO")) : QString();
+    if (!pares)
+        return error(400, idioma);
+    // The window's link carries the address; the page's own links carry it sealed.
+    QString usuario = normalizar_usuario(valor_de(*pares, u"USUARIO"));
+    const QString sello = valor_de(*pares, u"ALUMNO");
+    if (usuario.isEmpty() && !sello.isEmpty())
+        usuario = m_seudonimos.abrir(sello.toLatin1()).value_or(QString());
     if (usuario.isEmpty() || usuario.size() > largo_maximo_usuario * 2)
         return error(400, idioma);
     qint64 total = 0;
     const QList<Sesion> sesiones = m_almacen.sesiones(usuario, sesiones_en_pagina, &total);
-    return html(200, pagina_resultados(usuario, sesiones, total, idioma));
+    return html(200, pagina_resultados(m_seudonimos.de(usuario), m_seudonimos.sellar(usuario), sesiones, total, idioma));
+}
+
+Respuesta Sitio::posiciones(const Peticion &p, numwords::Idioma idioma, const QString &colegio, const QByteArray &ruta)
+{
+    const auto pares = leer_consulta(p.consulta);
+    if (!pares)
+        return error(400, idioma);
+    const QString pedida = valor_de(*pares, u"PAGINA");
+    bool ok = true;
+    const int pagina = pedida.isNull() ? 1 : pedida.toInt(&ok);
+    if (!ok)
+        return error(400, idioma);
+    const auto pagina_html = pagina_posiciones(*m_posiciones.tabla(), pagina, colegio, QString::fromLatin1(ruta), idioma);
+    return pagina_html ? html(200, *pagina_html) : error(404, idioma);
 }
 
 std::optional<Docente> Sitio::docente_de(const Peticion &p)
@@ -244,16 +270,25 @@ Respuesta Sitio::docente(const Peticion &p, numwords::Idioma idioma)
     const auto pares = leer_consulta(p.consulta);
     if (!pares)
         return error(400, idioma);
-    const QList<Grupo> grupos = m_almacen.grupos(d->colegio);
+    qint64 total_grupos = 0;
+    const QList<Grupo> grupos = m_almacen.grupos(d->colegio, cursos_mostrados, &total_grupos);
     const QString colegio = valor_de(*pares, u"COLEGIO");
     const QString curso = valor_de(*pares, u"CURSO");
     if (colegio.isNull() && curso.isNull())
-        return html(200, pagina_docente(*d, grupos, nullptr, {}, idioma));
+        return html(200, pagina_docente(*d, grupos, total_grupos, nullptr, {}, m_seudonimos, idioma));
     const Grupo elegido{colegio, curso};
     if (!d->colegio.isEmpty() && colegio != d->colegio)
         return error(403, idioma);
-    const ResumenCurso resumen = resumir_curso(m_almacen.sesiones_grupo(elegido, 0), inicio_de_semana(ahora()));
-    return html(200, pagina_docente(*d, grupos, &elegido, resumen, idioma));
+    const auto periodo = periodo_docente(valor_de(*pares, u"DESDE"), valor_de(*pares, u"HASTA"), ahora());
+    const QString pedida = valor_de(*pares, u"PAGINA");
+    bool ok = true;
+    const int pagina = pedida.isNull() ? 1 : pedida.toInt(&ok);
+    if (!periodo || !ok || pagina < 1)
+        return error(400, idioma);
+    const ResumenCurso resumen = resumir_curso(m_almacen, elegido, *periodo, pagina);
+    if (pagina > 1 && resumen.semana.isEmpty())
+        return error(404, idioma);
+    return html(200, pagina_docente(*d, grupos, total_grupos, &elegido, resumen, m_seudonimos, idioma));
 }
 
 Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
@@ -326,6 +361,20 @@ Respuesta Sitio::exportar(const Peticion &p, numwords::Idioma idioma)
     const Grupo g{valor_de(*pares, u"COLEGIO"), valor_de(*pares, u"CURSO")};
     if (!d->colegio.isEmpty() && g.colegio != d->colegio)
         return error(403, idioma);
-    return {200, "text/csv; charset=utf-8; header=present", exportar_csv(m_almacen.sesiones_grupo(g, 0), idioma),
-            {{"Content-Disposition", "attachment; filename=\"cifrabel.csv\""}}};
+    // Every session of the course, or those of the days chosen on the view.
+    Periodo periodo;
+    const QString desde = valor_de(*pares, u"DESDE");
+    const QString hasta = valor_de(*pares, u"HASTA");
+    if (!desde.isNull() || !hasta.isNull()) {
+        const auto elegido = periodo_docente(desde, hasta, ahora());
+        if (!elegido || elegido->esta_semana)
+            return error(400, idioma);
+        periodo = elegido->periodo;
+    }
+    auto exportacion = std::make_shared<ExportacionCsv>(m_almacen, g, periodo, idioma);
+    exportacion->empezar();
+    Respuesta r{200, "text/csv; charset=utf-8; header=present", {},
+                {{"Content-Disposition", "attachment; filename=\"cifrabel.csv\""}}};
+    r.productor = [exportacion](qint64, char *destino, qsizetype maximo) { return exportacion->leer(destino, maximo); };
+    return r;
 }

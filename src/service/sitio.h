@@ -1,8 +1,10 @@
 #pragma once
 
 #include "service/almacen.h"
+#include "service/cache_posiciones.h"
 #include "service/escritura_diferida.h"
 #include "service/freno_entradas.h"
+#include "service/seudonimos.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -27,6 +29,12 @@ struct Respuesta {
     QByteArray tipo;
     QByteArray cuerpo;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
+    // A body too large to hold, written instead of `cuerpo` as the connection
+    // takes it: given how many bytes went so far and room for `maximo`, it
+    // puts the next ones in `destino` and says how many, -1 at the end. It
+    // may throw; the connection is then cut, so the download shows broken.
+    using Productor = std::function<qsizetype(qint64 posicion, char *destino, qsizetype maximo)>;
+    Productor productor = nullptr;
 };
 
 // The service's pages and its receiver: routes a request to the store and
@@ -57,6 +65,8 @@ public:
     void fijar_nombre(const QByteArray &nombre) { m_nombre = nombre; }
     // Without HTTPS, the teachers' pages only to clients on this machine.
     void fijar_docente_local(bool local) { m_docente_local = local; }
+    // The table of positions for signed-in teachers only.
+    void fijar_tabla_privada(bool privada) { m_tabla_privada = privada; }
 
     Respuesta atender(const Peticion &peticion);
 
@@ -74,6 +84,7 @@ private:
     Respuesta demasiados(const Peticion &p, const QString &nombre, qint64 espera_ms, numwords::Idioma idioma);
     Respuesta salir(const Peticion &p, numwords::Idioma idioma);
     Respuesta exportar(const Peticion &p, numwords::Idioma idioma);
+    Respuesta posiciones(const Peticion &p, numwords::Idioma idioma, const QString &colegio, const QByteArray &ruta);
     std::optional<Docente> docente_de(const Peticion &p);
     qint64 ahora() const;
 
@@ -84,6 +95,9 @@ private:
     QByteArray m_nombre;
     bool m_docente_local = false;
     FrenoEntradas m_freno;
+    bool m_tabla_privada = false;
+    Seudonimos m_seudonimos;
+    CachePosiciones m_posiciones;
     // Destroyed first: it stores what is still queued.
     EscrituraDiferida m_escritura;
 };

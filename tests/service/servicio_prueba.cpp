@@ -8,8 +8,18 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
-ServicioPrueba::ServicioPrueba(OpcionesServidor opciones)
-    : m_almacen(Almacen::sqlite(m_carpeta.path())), m_ahora(QDateTime::currentMSecsSinceEpoch())
+ServicioPrueba::ServicioPrueba(OpcionesServidor opciones) : ServicioPrueba(std::nullopt, std::move(opciones))
+{
+}
+
+ServicioPrueba::ServicioPrueba(Almacen almacen, OpcionesServidor opciones)
+    : ServicioPrueba(std::optional<Almacen>(std::move(almacen)), std::move(opciones))
+{
+}
+
+ServicioPrueba::ServicioPrueba(std::optional<Almacen> almacen, OpcionesServidor opciones)
+    : m_almacen(almacen ? std::move(*almacen) : Almacen::sqlite(m_carpeta.path())),
+      m_ahora(QDateTime::currentMSecsSinceEpoch())
 {
     m_almacen.abrir();
     m_sitio = std::make_unique<Sitio>(m_almacen, [this] { return m_ahora.load(); });
@@ -49,6 +59,22 @@ OpcionesServidor ServicioPrueba::sin_registro()
 
 namespace {
 
+// A chunked body put back together; whatever follows a broken chunk is dropped.
+QByteArray sin_trozos(const QByteArray &trozos)
+{
+    QByteArray cuerpo;
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype fin_linea = trozos.indexOf("\r\n", i);
+        bool ok = false;
+        const qsizetype largo = trozos.mid(i, fin_linea - i).split(';').value(0).toLongLong(&ok, 16);
+        if (fin_linea < 0 || !ok || largo == 0 || fin_linea + 2 + largo > trozos.size())
+            return cuerpo;
+        cuerpo += trozos.mid(fin_linea + 2, largo);
+        i = fin_linea + 2 + largo + 2;
+    }
+}
+
 // Writes the bytes on a connected socket and reads the answer up to the close.
 RespuestaPrueba intercambiar(QTcpSocket &s, const QByteArray &bytes)
 {
@@ -71,6 +97,8 @@ RespuestaPrueba intercambiar(QTcpSocket &s, const QByteArray &bytes)
         r.cabeceras[nombre] = r.cabeceras.contains(nombre) ? r.cabeceras[nombre] + "\n" + valor : valor;
     }
     r.cuerpo = todo.mid(fin + 4);
+    if (r.cabeceras.value("transfer-encoding") == "chunked")
+        r.cuerpo = sin_trozos(r.cuerpo);
     return r;
 }
 

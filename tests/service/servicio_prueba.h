@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // The results service started for a test: a SQLite store in a throw-away
 // folder, the site with a clock the test sets, and the real HTTP server on a
@@ -19,6 +20,8 @@ class ServicioPrueba
 {
 public:
     explicit ServicioPrueba(OpcionesServidor opciones = sin_registro());
+    // On this store (a PostgreSQL database, or a folder another service shares).
+    explicit ServicioPrueba(Almacen almacen, OpcionesServidor opciones = sin_registro());
     ~ServicioPrueba();
 
     static OpcionesServidor sin_registro();
@@ -36,10 +39,14 @@ public:
         return m_almacen;
     }
     Sitio &sitio() { return *m_sitio; }
+    // The folder of the SQLite store when the service made its own.
+    QString carpeta() const { return m_carpeta.path(); }
     // Milliseconds since the epoch the site reads as "now".
     void fijar_ahora(qint64 ahora) { m_ahora = ahora; }
 
 private:
+    ServicioPrueba(std::optional<Almacen> almacen, OpcionesServidor opciones);
+
     QTemporaryDir m_carpeta;
     Almacen m_almacen;
     std::atomic<qint64> m_ahora;

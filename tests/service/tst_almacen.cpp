@@ -31,6 +31,10 @@ private slots:
     void subidas_desde_varios_hilos();
     void entradas_de_docentes_data();
     void entradas_de_docentes();
+    void curso_por_partes_data();
+    void curso_por_partes();
+    void vista_de_un_curso();
+    void secreto_de_varias_maquinas();
 
 private:
     Almacen nuevo();
@@ -149,7 +153,10 @@ void TstAlmacen::posiciones()
                                  "Andes|6A|eva|700|700|1|1000", "Ñuñoa|5B|eva|100|100|1|1000"}));
     QCOMPARE(a.grupos().size(), 3);
     QCOMPARE(a.grupos(QStringLiteral("Andes")).size(), 2);
-    QCOMPARE(a.sesiones_grupo({"Andes", "5B"}, 1500).size(), 4);
+    QCOMPARE(a.sesiones_grupo({"Andes", "5B"}, {1500, 2001}, nullptr, 100).size(), 4);
+    qint64 total = 0;
+    QCOMPARE(a.grupos({}, 2, &total).size(), 2);
+    QCOMPARE(total, 3);
 }
 
 void TstAlmacen::ultimas_sesiones()
@@ -289,6 +296,120 @@ void TstAlmacen::entradas_de_docentes()
     if (quien)
         QCOMPARE(quien->nombre, QStringLiteral("marta"));
     QVERIFY(!a.docente_de_entrada(hash_ficha(nueva_ficha()), 0));
+}
+
+void TstAlmacen::curso_por_partes_data()
+{
+    QTest::addColumn<int>("limite");
+
+    QTest::addRow("one at a time") << 1;
+    QTest::addRow("pieces that end inside a run of equal times") << 3;
+    QTest::addRow("all at once") << 100;
+}
+
+void TstAlmacen::curso_por_partes()
+{
+    QFETCH(int, limite);
+
+    // Ten sessions of the course, several at the same millisecond, one
+    // before the period, one after it and one of another course.
+    Almacen a = nuevo();
+    QList<SubidaRecibida> lote;
+    for (int i = 0; i < 10; ++i)
+        lote.append({subida("ana", i), 1000 + (i / 4) * 10, "127.0.0.1"});
+    lote.append({subida("ana", 90), 999, "127.0.0.1"});
+    lote.append({subida("ana", 91), 1030, "127.0.0.1"});
+    lote.append({subida("ana", 92, "Andes", "6A"), 1010, "127.0.0.1"});
+    a.guardar(lote);
+
+    QList<qint64> leidas;
+    std::optional<Sesion> ultima;
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        const QList<Sesion> parte = a.sesiones_grupo({"Andes", "5B"}, {1000, 1030}, ultima ? &*ultima : nullptr, limite);
+        QVERIFY(parte.size() <= limite);
+        for (const Sesion &s : parte)
+            leidas << s.subida.puntuacion;
+        if (parte.size() < limite)
+            break;
+        ultima = parte.back();
+    }
+    QCOMPARE(leidas, (QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+void TstAlmacen::vista_de_un_curso()
+{
+    Almacen a = nuevo();
+    const auto guardar = [&](const QString &usuario, qint64 cuando, qint64 correctas, qint64 erradas,
+                             numwords::Idioma idioma = numwords::Idioma::ES, const QString &curso = "5B") {
+        Subida s = subida(usuario, 100, "Andes", curso);
+        s.correctas = correctas;
+        s.erradas = erradas;
+        s.idioma = idioma;
+        a.guardar(s, cuando, "127.0.0.1");
+    };
+    // Before the period [1000, 2000): ana, eva, luis and pepe; in it: ana,
+    // three times, and luis; after it and in another course: nobody counts.
+    guardar("ana", 100, 9, 1);
+    guardar("ana", 200, 9, 1);
+    guardar("ana", 300, 9, 1);
+    guardar("eva", 400, 5, 5);
+    guardar("luis", 500, 5, 5);
+    guardar("pepe", 600, 5, 5);
+    guardar("ana", 1000, 5, 5);
+    guardar("ana", 1500, 5, 5);
+    guardar("ana", 1999, 5, 5, numwords::Idioma::EN);
+    guardar("luis", 1200, 8, 2);
+    guardar("ana", 2000, 0, 10);
+    guardar("zoe", 1500, 1, 1, numwords::Idioma::ES, "6A");
+    const Grupo g{"Andes", "5B"};
+    const Periodo p{1000, 2000};
+
+    qint64 total = 0;
+    const QList<AlumnoSemana> primera = a.alumnos_en(g, p, 0, 1, &total);
+    QCOMPARE(total, 2);
+    QCOMPARE(primera.size(), 1);
+    QCOMPARE(primera[0].usuario, QStringLiteral("ana"));
+    QCOMPARE(primera[0].sesiones, 3);
+    QCOMPARE(primera[0].correctas, 15);
+    QCOMPARE(primera[0].ultima_vez, 1999);
+    const QList<AlumnoSemana> segunda = a.alumnos_en(g, p, 1, 1);
+    QCOMPARE(segunda.size(), 1);
+    QCOMPARE(segunda[0].usuario, QStringLiteral("luis"));
+
+    QCOMPARE(a.sin_practicar(g, p, 10, &total), (QStringList{"eva", "pepe"}));
+    QCOMPARE(total, 2);
+    QCOMPARE(a.sin_practicar(g, p, 1, &total), QStringList{"eva"});
+    QCOMPARE(total, 2);
+
+    const QList<PrecisionIdioma> idiomas = a.precision_por_idioma(g, p);
+    QCOMPARE(idiomas.size(), 2);
+    QCOMPARE(idiomas[0].idioma, numwords::Idioma::ES);
+    QCOMPARE(idiomas[0].correctas, 18);
+    QCOMPARE(idiomas[1].idioma, numwords::Idioma::EN);
+    QCOMPARE(idiomas[1].erradas, 5);
+
+    // The latest four of each pupil who practised, up to the end of the period.
+    QStringList ultimas;
+    a.ultimas_de_cada_alumno(g, p, 4, [&](const QString &usuario, const QList<Subida> &s) {
+        QStringList pares;
+        for (const Subida &u : s)
+            pares << QStringLiteral("%1/%2").arg(u.correctas).arg(u.erradas);
+        ultimas << usuario + ':' + pares.join(' ');
+    });
+    QCOMPARE(ultimas, (QStringList{"ana:9/1 5/5 5/5 5/5", "luis:5/5 8/2"}));
+}
+
+void TstAlmacen::secreto_de_varias_maquinas()
+{
+    // Two machines on one store: the first secret stored is everyone's, and
+    // stays when the service starts again.
+    Almacen una = nuevo();
+    Almacen otra = nuevo();
+    const QByteArray primero = una.secreto("seudonimos", QByteArray(32, 'a'));
+    QCOMPARE(primero, QByteArray(32, 'a'));
+    QCOMPARE(otra.secreto("seudonimos", QByteArray(32, 'b')), primero);
+    QCOMPARE(nuevo().secreto("seudonimos", QByteArray(32, 'c')), primero);
+    QCOMPARE(una.secreto("otro", QByteArray(32, 'd')), QByteArray(32, 'd'));
 }
 
 QTEST_GUILESS_MAIN(TstAlmacen)

@@ -87,9 +87,9 @@ void TstNavegador::pagina_data()
     QTest::addRow("pupil's page, English") << "resultado-en" << "/prac/resultado.php?USUARIO=ana.perez%40colegio.edu&idioma=EN"
                                            << QStringList{"Precision per session", "<polyline", "100.0%"};
     QTest::addRow("table, Spanish") << "tabla-es" << "/portal/tabla-de-posiciones/?idioma=ES"
-                                    << QStringList{"Colegio Peña Blanca — 5B", "Mejor puntuación", "&lt;"};
+                                    << QStringList{"Colegio Peña Blanca — 5B", "Mejor puntuación", "Seudónimo"};
     QTest::addRow("table, English") << "tabla-en" << "/portal/tabla-de-posiciones/?idioma=EN"
-                                    << QStringList{"Colegio Peña Blanca — 5B", "Best score", "&lt;"};
+                                    << QStringList{"Colegio Peña Blanca — 5B", "Best score", "Pseudonym"};
     QTest::addRow("teacher's sign-in, Spanish") << "docente-es" << "/docente/?idioma=ES" << QStringList{"Contraseña", "Entrar"};
     QTest::addRow("teacher's sign-in, English") << "docente-en" << "/docente/?idioma=EN" << QStringList{"Password", "Sign in"};
 }
@@ -122,8 +122,8 @@ void TstNavegador::vista_del_docente_data()
     QTest::addColumn<QString>("idioma");
     QTest::addColumn<QStringList>("textos");
 
-    QTest::addRow("Spanish") << "ES" << QStringList{"Quién practicó esta semana", "Exportar CSV", "Precisión por idioma"};
-    QTest::addRow("English") << "EN" << QStringList{"Who practised this week", "Exportar CSV", "Precision per language"};
+    QTest::addRow("Spanish") << "ES" << QStringList{"Quién practicó esta semana", "Exportar CSV", "Precisión por idioma", "Desde"};
+    QTest::addRow("English") << "EN" << QStringList{"Who practised this week", "Exportar CSV", "Precision per language", "From"};
 }
 
 void TstNavegador::vista_del_docente()

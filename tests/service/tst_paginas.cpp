@@ -1,5 +1,6 @@
 #include "core/codigo_usuario.h"
 #include "service/credenciales.h"
+#include "service/seudonimos.h"
 #include "servicio_prueba.h"
 
 #include <QDateTime>
@@ -49,6 +50,12 @@ QString escapado(const QString &texto)
 const QString codigo_ana = codigo_usuario("ana.perez@colegio.edu");
 const QString codigo_luis = codigo_usuario("luis.gomez@colegio.edu");
 const QString codigo_eva = escapado(codigo_usuario("<script>alert(1)</script>@x.org"));
+
+// The pseudonym the service gives an address (its secret is in its store).
+QString seudonimo(ServicioPrueba &s, const QString &usuario)
+{
+    return Seudonimos::del_almacen(s.almacen()).de(usuario);
+}
 
 } // namespace
 
@@ -101,20 +108,21 @@ void TstPaginas::paginas_data()
     QTest::addColumn<QStringList>("contiene");
     QTest::addColumn<QStringList>("no_contiene");
 
-    const QStringList nunca = {"<script>", "<b>Blanca", "ana.perez@", "luis.gomez@"};
+    // No public page names a pupil by anything that leads back to the address.
+    const QStringList nunca = {"<script>", "<b>Blanca", "ana.perez", "luis.gomez", codigo_ana, codigo_luis, codigo_eva};
     QTest::addRow("home page links the table")
         << QByteArray("/") << 200
         << QStringList{"<html lang=\"es\">", "servicio de resultados", "href=\"/portal/tabla-de-posiciones/?idioma=ES\""}
         << nunca;
-    QTest::addRow("pupil's page: sessions newest first, the chart, the code and not the address")
+    QTest::addRow("pupil's page: sessions newest first, the chart, the pseudonym and not the address")
         << QByteArray("/prac/resultado.php?USUARIO=ana.perez%40colegio.edu") << 200
-        << QStringList{"Resultados de " + codigo_ana, "<svg", "<polyline", "<circle",
+        << QStringList{"Resultados de {ana}", "<svg", "<polyline", "<circle",
                        "<td class=\"n\">6</td>", "<td class=\"n\">50,0 %</td>", "<td class=\"n\">5,00</td>",
-                       "<td class=\"n\">90,0 %</td>", "<td class=\"n\">0,50</td>", "USUARIO=ana.perez%40colegio.edu&amp;idioma=EN"}
-        << nunca;
-    QTest::addRow("pupil's page of markup shows it escaped")
+                       "<td class=\"n\">90,0 %</td>", "<td class=\"n\">0,50</td>", "?ALUMNO="}
+        << nunca + QStringList{"{luis}", "{eva}"};
+    QTest::addRow("pupil's page of markup shows no markup")
         << QByteArray("/prac/resultado.php?USUARIO=%3Cscript%3Ealert(1)%3C%2Fscript%3E%40x.org") << 200
-        << QStringList{"Resultados de " + codigo_eva, "<td>Inglés</td>"} << nunca;
+        << QStringList{"Resultados de {eva}", "<td>Inglés</td>"} << nunca + QStringList{"alert(1)", "x.org"};
     QTest::addRow("pupil without sessions")
         << QByteArray("/prac/resultado.php?USUARIO=nadie") << 200
         << QStringList{"Todavía no hay sesiones"} << QStringList{"<svg"};
@@ -122,11 +130,11 @@ void TstPaginas::paginas_data()
     QTest::addRow("table of positions: by school and course, best then latest, codes only")
         << QByteArray("/portal/tabla-de-posiciones/") << 200
         << QStringList{"<h2>Peña &lt;b&gt;Blanca&lt;/b&gt; — 5B</h2>", "<h2>Andes — 6&#39;A</h2>",
-                       "<td class=\"n\">1</td><td>" + codigo_ana
-                           + "</td><td class=\"n\">9,00</td><td class=\"n\">5,00</td><td class=\"n\">6</td>",
-                       "<td class=\"n\">2</td><td>" + codigo_luis + "</td><td class=\"n\">8,00</td>",
-                       "<td class=\"n\">3</td><td>" + codigo_eva + "</td><td class=\"n\">7,00</td>"}
-        << nunca;
+                       "<th scope=\"col\">Seudónimo</th>",
+                       "<td class=\"n\">1</td><td>{ana}</td><td class=\"n\">9,00</td><td class=\"n\">5,00</td><td class=\"n\">6</td>",
+                       "<td class=\"n\">2</td><td>{luis}</td><td class=\"n\">8,00</td>",
+                       "<td class=\"n\">3</td><td>{eva}</td><td class=\"n\">7,00</td>"}
+        << nunca + QStringList{"alert(1)", "Página 1"};
     QTest::addRow("the table without its slash goes to it")
         << QByteArray("/portal/tabla-de-posiciones") << 303 << QStringList{} << nunca;
     QTest::addRow("teacher's view asks for a sign-in")
@@ -151,9 +159,14 @@ void TstPaginas::paginas()
     llenar(s);
     const RespuestaPrueba r = pedir(s.puerto(), "GET", ruta);
     QCOMPARE(r.estado, estado);
-    for (const QString &texto : contiene)
+    const auto con_seudonimos = [&](QStringList textos) {
+        return textos.replaceInStrings("{ana}", seudonimo(s, "ana.perez@colegio.edu"))
+            .replaceInStrings("{luis}", seudonimo(s, "luis.gomez@colegio.edu"))
+            .replaceInStrings("{eva}", seudonimo(s, "<script>alert(1)</script>@x.org"));
+    };
+    for (const QString &texto : con_seudonimos(contiene))
         QVERIFY2(r.texto().contains(texto), qPrintable(texto));
-    for (const QString &texto : no_contiene)
+    for (const QString &texto : con_seudonimos(no_contiene))
         QVERIFY2(!r.texto().contains(texto), qPrintable(texto));
     if (r.cabeceras.value("content-type").startsWith("text/html"))
         QVERIFY(r.cabeceras.value("content-security-policy").contains("default-src 'none'"));
@@ -265,14 +278,15 @@ void TstPaginas::vista_del_docente()
     };
     // This week: Ana (three sessions, 50 %) and Eva; Luis only last week.
     const QString semana = seccion("Who practised this week").section("</table>", 0, 0);
-    QVERIFY(semana.contains("<td>ana.perez@colegio.edu</td><td>" + codigo_ana + "</td><td class=\"n\">3</td>"
+    QVERIFY(semana.contains("<td>ana.perez@colegio.edu</td><td>" + codigo_ana + "</td><td>"
+                            + seudonimo(s, "ana.perez@colegio.edu") + "</td><td class=\"n\">3</td>"
                             "<td class=\"n\">50.0%</td>"));
     QVERIFY(semana.contains("&lt;script&gt;alert(1)&lt;/script&gt;@x.org"));
     QVERIFY(!semana.contains("luis.gomez"));
     QVERIFY(curso.contains("Did not practise this week: luis.gomez@colegio.edu."));
-    // Spanish: Ana 42 of 60 and Luis 8 of 10, 50 of 70; English: Eva 7 of 10.
+    // This week's: Spanish, Ana 15 of 30; English, Eva 7 of 10.
     const QString por_idioma = seccion("Precision per language");
-    QVERIFY(por_idioma.contains("<tr><td>Spanish</td><td class=\"n\">50</td><td class=\"n\">20</td><td class=\"n\">71.4%</td></tr>"));
+    QVERIFY(por_idioma.contains("<tr><td>Spanish</td><td class=\"n\">15</td><td class=\"n\">15</td><td class=\"n\">50.0%</td></tr>"));
     QVERIFY(por_idioma.contains("<tr><td>English</td><td class=\"n\">7</td><td class=\"n\">3</td><td class=\"n\">70.0%</td></tr>"));
     const QString baja = seccion("Pupils whose precision fell");
     QVERIFY(baja.contains("<tr><td>ana.perez@colegio.edu</td><td class=\"n\">90.0%</td><td class=\"n\">50.0%</td></tr>"));

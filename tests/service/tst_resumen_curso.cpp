@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QTest>
 
-// The teacher's summary of a course: who practised since Monday, and whose
+// The teacher's summary of a course: the period looked at, and whose
 // precision fell between their latest sessions and the ones before.
 class TstResumenCurso : public QObject
 {
@@ -14,20 +14,20 @@ private slots:
     void en_baja();
     void semana_data();
     void semana();
+    void periodo_data();
+    void periodo();
 };
 
 namespace {
 
-// "9/1 9/1 5/5": one session per pair of right/wrong answers, an hour apart.
-QList<Sesion> sesiones_de(const QString &usuario, const QString &pares, qint64 desde = 0)
+// "9/1 9/1 5/5": one session per pair of right/wrong answers, oldest first.
+QList<Subida> sesiones_de(const QString &pares)
 {
-    QList<Sesion> lista;
+    QList<Subida> lista;
     for (const QString &par : pares.split(' ', Qt::SkipEmptyParts)) {
-        Sesion s;
-        s.recibida = desde + lista.size() * 3600 * 1000;
-        s.subida.usuario = usuario;
-        s.subida.correctas = par.section('/', 0, 0).toLongLong();
-        s.subida.erradas = par.section('/', 1, 1).toLongLong();
+        Subida s;
+        s.correctas = par.section('/', 0, 0).toLongLong();
+        s.erradas = par.section('/', 1, 1).toLongLong();
         lista.append(s);
     }
     return lista;
@@ -59,16 +59,11 @@ void TstResumenCurso::en_baja()
     QFETCH(QString, pares);
     QFETCH(QString, esperado);
 
-    // Another pupil, steady, shows the comparison is per pupil.
-    QList<Sesion> sesiones = sesiones_de("ana", pares);
-    sesiones += sesiones_de("luis", "9/1 9/1 9/1 9/1");
-    std::stable_sort(sesiones.begin(), sesiones.end(),
-                     [](const Sesion &a, const Sesion &b) { return a.recibida < b.recibida; });
-    const ResumenCurso r = resumir_curso(sesiones, 0);
-    QStringList vistos;
-    for (const AlumnoEnBaja &a : r.en_baja)
-        vistos << a.usuario + ':' + QString::number(a.antes, 'f', 1) + '>' + QString::number(a.ahora, 'f', 1);
-    QCOMPARE(vistos.join(' '), esperado.isEmpty() ? QString() : "ana:" + esperado);
+    const auto caida = ::en_baja("ana", sesiones_de(pares));
+    QCOMPARE(caida ? QString::number(caida->antes, 'f', 1) + '>' + QString::number(caida->ahora, 'f', 1) : QString(),
+             esperado);
+    if (caida)
+        QCOMPARE(caida->usuario, QStringLiteral("ana"));
 }
 
 void TstResumenCurso::semana_data()
@@ -90,17 +85,43 @@ void TstResumenCurso::semana()
     QFETCH(QDateTime, ahora);
     QFETCH(QDateTime, lunes);
 
-    const qint64 inicio = inicio_de_semana(ahora.toMSecsSinceEpoch());
-    QCOMPARE(inicio, lunes.toMSecsSinceEpoch());
-    // A session one second before the week began is not this week's.
-    QList<Sesion> sesiones = sesiones_de("luis", "8/2", inicio - 1000);
-    sesiones += sesiones_de("ana", "5/5 7/3", inicio);
-    const ResumenCurso r = resumir_curso(sesiones, inicio);
-    QCOMPARE(r.semana.size(), 1);
-    QCOMPARE(r.semana.front().usuario, QStringLiteral("ana"));
-    QCOMPARE(r.semana.front().sesiones, 2);
-    QCOMPARE(*precision(r.semana.front().correctas, r.semana.front().erradas), 60.0);
-    QCOMPARE(r.sin_practicar, QStringList{"luis"});
+    QCOMPARE(inicio_de_semana(ahora.toMSecsSinceEpoch()), lunes.toMSecsSinceEpoch());
+    // The teacher's view without chosen days: from that Monday to the end of today.
+    const auto p = periodo_docente({}, {}, ahora.toMSecsSinceEpoch());
+    QVERIFY(p && p->esta_semana);
+    QCOMPARE(p->periodo.desde, lunes.toMSecsSinceEpoch());
+    QCOMPARE(p->periodo.hasta, QDateTime(ahora.date().addDays(1), QTime(0, 0)).toMSecsSinceEpoch());
+}
+
+void TstResumenCurso::periodo_data()
+{
+    QTest::addColumn<QString>("desde");
+    QTest::addColumn<QString>("hasta");
+    QTest::addColumn<bool>("valido");
+
+    QTest::addRow("one day") << "2026-12-14" << "2026-12-14" << true;
+    QTest::addRow("a whole term of sixteen weeks") << "2026-09-07" << "2026-12-27" << true;
+    QTest::addRow("a day more than sixteen weeks") << "2026-09-07" << "2026-12-28" << false;
+    QTest::addRow("the last day before the first") << "2026-12-14" << "2026-12-13" << false;
+    QTest::addRow("a date that is not one") << "2026-02-30" << "2026-03-02" << false;
+    QTest::addRow("only one of the two") << "2026-12-14" << "" << false;
+}
+
+void TstResumenCurso::periodo()
+{
+    QFETCH(QString, desde);
+    QFETCH(QString, hasta);
+    QFETCH(bool, valido);
+
+    const auto p = periodo_docente(desde, hasta, 0);
+    QCOMPARE(bool(p), valido);
+    if (!p)
+        return;
+    QVERIFY(!p->esta_semana);
+    // Both days whole, in local time.
+    QCOMPARE(p->periodo.desde, QDateTime(QDate::fromString(desde, Qt::ISODate), QTime(0, 0)).toMSecsSinceEpoch());
+    QCOMPARE(p->periodo.hasta,
+             QDateTime(QDate::fromString(hasta, Qt::ISODate).addDays(1), QTime(0, 0)).toMSecsSinceEpoch());
 }
 
 QTEST_GUILESS_MAIN(TstResumenCurso)

@@ -145,6 +145,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption docente_local(QStringLiteral("docente-local"),
                                            QStringLiteral("Without HTTPS, serve the teachers' pages only to this "
                                                           "machine (an SSH tunnel reaches them)."));
+    const QCommandLineOption tabla_privada(QStringLiteral("tabla-privada"),
+                                           QStringLiteral("Show the table of positions to signed-in teachers only."));
     const QCommandLineOption sin_registro(QStringLiteral("sin-registro"), QStringLiteral("Log no requests."));
     const QCommandLineOption nuevo_docente(QStringLiteral("nuevo-docente"),
                                            QStringLiteral("Create (or give a new password to) a teacher's account; "
@@ -154,7 +156,7 @@ int main(int argc, char *argv[])
                                      QStringLiteral("With --nuevo-docente: the one school the teacher sees."),
                                      QStringLiteral("SCHOOL"));
     opciones.addOptions({escuchar, escuchar_tls, certificado, clave, nombre_servicio, datos, postgres, subidas_desde,
-                         proxy, docente_local, hilos, por_cliente, sin_registro, nuevo_docente, colegio});
+                         proxy, docente_local, hilos, por_cliente, sin_registro, nuevo_docente, colegio, tabla_privada});
     opciones.process(app);
 
     try {
@@ -199,6 +201,7 @@ int main(int argc, char *argv[])
             o.proxies << red;
         }
         sitio.fijar_docente_local(opciones.isSet(docente_local));
+        sitio.fijar_tabla_privada(opciones.isSet(tabla_privada));
 
         std::unique_ptr<ServidorHttp> servidor_tls;
         if (opciones.isSet(escuchar_tls)) {
