@@ -12,7 +12,8 @@ std::shared_ptr<const TablaPosiciones> CachePosiciones::tabla()
     {
         std::lock_guard cerrojo(m_cerrojo);
         actual = m_tabla;
-        if (actual && (version == m_version || m_construida.elapsed() < 4 * m_duracion_ms))
+        const bool reciente = m_duracion_ms >= construccion_barata_ms && m_construida.elapsed() < 4 * m_duracion_ms;
+        if (actual && (version == m_version || reciente))
             return actual;
     }
     // Someone else is building: theirs comes soon, this visitor gets the last one.

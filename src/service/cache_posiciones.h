@@ -27,9 +27,10 @@ struct TablaPosiciones {
 // The table built once and served to every visitor until an upload (on any
 // machine sharing the store) changes it, so its cost does not grow with the
 // visitors. One build runs at a time, and while it runs the others get the
-// table before it; a new build starts no sooner than four times the last
-// build's duration after it ended, so a stream of uploads keeps the builds to
-// a fifth of one core at most.
+// table before it. A table that took long to build (a large store) is built
+// again no sooner than four times that long after, so a stream of uploads
+// keeps the builds to a fifth of one core at most; a quick one is always
+// fresh.
 class CachePosiciones
 {
 public:
@@ -37,6 +38,8 @@ public:
 
     // Throws std::runtime_error when the store fails before a first table.
     std::shared_ptr<const TablaPosiciones> tabla();
+
+    static constexpr qint64 construccion_barata_ms = 20;
 
 private:
     std::shared_ptr<const TablaPosiciones> construir();
