@@ -12,7 +12,8 @@
 #   - upload and /salud p99 with 200,000 sessions in 50 schools while 16
 #     clients refresh the table and 200 wrong sign-ins run at once, each
 #     from a new address (target: under 100 ms), uploads at a steady 200 a
-#     second, beside the same p99 on the idle service.
+#     second, beside the same p99 on the idle service;
+#   - the table with 200,000 sessions and a CSV of 1,000,000 (paginas_acotadas.sh).
 # Needs the build (scripts/build.sh), wrk, nginx-light, sqlite3, and
 # postgresql for its part. Timings never fail anything: this prints, it does
 # not judge.
@@ -314,3 +315,6 @@ if [[ -n "$rss_inicio" ]]; then
         "$rss_fin" "$rss_inicio" "$(dividir "$rss_fin" "$rss_inicio" 2)"
 fi
 imprimir_frontera "$frontera_linea"
+
+# 6. The table of positions and the teacher's export at scale.
+BUILD="$build" DURACION="$duracion" "$aqui/paginas_acotadas.sh" || echo "table and export at scale: not measured"

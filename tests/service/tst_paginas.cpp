@@ -4,7 +4,10 @@
 #include "servicio_prueba.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -29,6 +32,11 @@ private slots:
     void vista_del_docente();
     void exportar_csv();
     void registro_sin_consultas();
+    void tabla_paginada_data();
+    void tabla_paginada();
+    void tabla_en_cache();
+    void tabla_privada();
+    void periodo_del_docente();
 
 private:
     void subir(ServicioPrueba &s, const QByteArray &consulta, qint64 cuando);
@@ -369,6 +377,191 @@ void TstPaginas::registro_sin_consultas()
     QCOMPARE(rutas, (QStringList{"/prac/insertar_prueba.php 200", "/prac/resultado.php 200",
                                  "/no%0Aexiste%1B[31m 404"}));
     QVERIFY(!registro.contains("ana"));
+}
+
+namespace {
+
+// `cuantos` pupils of one course, each with one session, the first the best.
+QList<SubidaRecibida> alumnos(const QString &curso, int cuantos, qint64 cuando)
+{
+    QList<SubidaRecibida> lote;
+    for (int i = 0; i < cuantos; ++i) {
+        Subida u;
+        u.usuario = QStringLiteral("alumno%1@%2.edu").arg(i).arg(curso);
+        u.colegio = QStringLiteral("Andes");
+        u.curso = curso;
+        u.puntuacion = 10000 - i;
+        u.correctas = 1;
+        lote.append({u, cuando, QStringLiteral("127.0.0.1")});
+    }
+    return lote;
+}
+
+// The positions and pseudonyms on a page of the table, "5B 1 K7F3QX", in order.
+QStringList filas_de_tabla(const QString &pagina)
+{
+    static const QRegularExpression fila(QStringLiteral("<h2>Andes — (\\w+)</h2>|<tr><td class=\"n\">(\\d+)</td><td>(\\w+)</td>"));
+    QStringList filas;
+    QString curso;
+    for (auto m = fila.globalMatch(pagina); m.hasNext();) {
+        const auto una = m.next();
+        if (!una.captured(1).isEmpty())
+            curso = una.captured(1);
+        else
+            filas << curso + ' ' + una.captured(2) + ' ' + una.captured(3);
+    }
+    return filas;
+}
+
+} // namespace
+
+void TstPaginas::tabla_paginada_data()
+{
+    QTest::addColumn<QByteArray>("consulta");
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<QStringList>("filas");  // first and last
+    QTest::addColumn<QStringList>("enlaces");
+
+    // 55 pupils in 5B, 3 in 6A: 58 rows, 50 a page.
+    QTest::addRow("the first page") << QByteArray("") << 200 << QStringList{"5B 1 alumno0@5B.edu", "5B 50 alumno49@5B.edu"}
+                                    << QStringList{"Página 1 de 2.", "rel=\"next\" href=\"/portal/tabla-de-posiciones/?idioma=ES&amp;PAGINA=2\""};
+    QTest::addRow("the second page goes on counting under the course's heading")
+        << QByteArray("?PAGINA=2") << 200 << QStringList{"5B 51 alumno50@5B.edu", "6A 3 alumno2@6A.edu"}
+        << QStringList{"Página 2 de 2.", "rel=\"prev\" href=\"/portal/tabla-de-posiciones/?idioma=ES&amp;PAGINA=1\"",
+                       "?PAGINA=2&amp;idioma=EN"};
+    QTest::addRow("in English") << QByteArray("?PAGINA=2&idioma=EN") << 200 << QStringList{"5B 51 alumno50@5B.edu", "6A 3 alumno2@6A.edu"}
+                                << QStringList{"Page 2 of 2.", ">Previous</a>"};
+    QTest::addRow("past the last page") << QByteArray("?PAGINA=3") << 404 << QStringList{} << QStringList{};
+    QTest::addRow("page zero") << QByteArray("?PAGINA=0") << 404 << QStringList{} << QStringList{};
+    QTest::addRow("a page that is not a number") << QByteArray("?PAGINA=dos") << 400 << QStringList{} << QStringList{};
+}
+
+void TstPaginas::tabla_paginada()
+{
+    QFETCH(QByteArray, consulta);
+    QFETCH(int, estado);
+    QFETCH(QStringList, filas);
+    QFETCH(QStringList, enlaces);
+
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    s.almacen().guardar(alumnos("5B", 55, m_lunes) + alumnos("6A", 3, m_lunes));
+    const RespuestaPrueba r = pedir(s.puerto(), "GET", "/portal/tabla-de-posiciones/" + consulta);
+    QCOMPARE(r.estado, estado);
+    if (estado != 200)
+        return;
+    const QStringList vistas = filas_de_tabla(r.texto());
+    QCOMPARE(vistas.size(), filas.front().startsWith("5B 1 ") ? 50 : 8);
+    for (QString &f : filas)
+        f = f.section(' ', 0, 1) + ' ' + seudonimo(s, f.section(' ', 2));
+    QCOMPARE(vistas.front(), filas.front());
+    QCOMPARE(vistas.back(), filas.back());
+    for (const QString &enlace : enlaces)
+        QVERIFY2(r.texto().contains(enlace), qPrintable(enlace));
+}
+
+void TstPaginas::tabla_en_cache()
+{
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    s.almacen().guardar(alumnos("5B", 3, m_lunes));
+    const auto tabla = [&] { return pedir(s.puerto(), "GET", "/portal/tabla-de-posiciones/").texto(); };
+    QVERIFY(tabla().contains("<td class=\"n\">100,00</td>"));
+
+    // A change that is no upload (made behind the service's back) is not
+    // read again: visitors get the table built before.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "a-mano");
+        db.setDatabaseName(QDir(s.carpeta()).filePath("cifrabel-servicio.sqlite"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("UPDATE subidas SET puntuacion = 5 WHERE usuario = 'alumno0@5B.edu'"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("a-mano");
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(tabla().contains("<td class=\"n\">100,00</td>"));
+
+    // The next upload makes it new, with that change in it too.
+    subir(s, consulta_subida("nueva%40andes.edu", "Andes", "5B", "4", "1", "50"), m_lunes + 1000);
+    s.almacen();
+    const QString nueva = tabla();
+    QVERIFY(!nueva.contains("<td class=\"n\">100,00</td>"));
+    QVERIFY(nueva.contains("<td>" + seudonimo(s, "nueva@andes.edu") + "</td><td class=\"n\">0,50</td>"));
+    QVERIFY(nueva.contains("<td class=\"n\">4</td><td>" + seudonimo(s, "alumno0@5B.edu") + "</td><td class=\"n\">0,05</td>"));
+}
+
+void TstPaginas::tabla_privada()
+{
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    llenar(s);
+    s.sitio().fijar_tabla_privada(true);
+    const QString ana = seudonimo(s, "ana.perez@colegio.edu");
+    const QString otro = seudonimo(s, "otro");
+
+    const RespuestaPrueba publica = pedir(s.puerto(), "GET", "/portal/tabla-de-posiciones/?idioma=EN");
+    QCOMPARE(publica.estado, 303);
+    QCOMPARE(publica.cabeceras.value("location"), QByteArray("/docente/tabla-de-posiciones/?idioma=EN"));
+    QVERIFY(!publica.texto().contains(ana));
+    const RespuestaPrueba sin_entrar = pedir(s.puerto(), "GET", "/docente/tabla-de-posiciones/");
+    QVERIFY(sin_entrar.texto().contains("type=\"password\""));
+    QVERIFY(!sin_entrar.texto().contains(ana));
+
+    // A teacher of every school sees the whole table; one of Andes, Andes only.
+    const QString toda = pedir(s.puerto(), "GET", "/docente/tabla-de-posiciones/", {entrar(s)}).texto();
+    QVERIFY(toda.contains("<h1>Tabla de posiciones</h1>"));
+    QVERIFY(toda.contains(ana) && toda.contains(otro));
+    const QString de_andes = pedir(s.puerto(), "GET", "/docente/tabla-de-posiciones/", {entrar(s, "Andes")}).texto();
+    QVERIFY(de_andes.contains("<td class=\"n\">1</td><td>" + otro + "</td>"));
+    QVERIFY(!de_andes.contains(ana));
+    QVERIFY(!de_andes.contains("Blanca"));
+}
+
+void TstPaginas::periodo_del_docente()
+{
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    llenar(s);
+    const qint64 dia = 24 * 3600 * 1000;
+    s.almacen().guardar(alumnos("5B", 51, m_lunes));
+    const QByteArray cookie = entrar(s);
+    const QByteArray curso = "/docente/?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&CURSO=5B&idioma=EN";
+    const QByteArray andes = "/docente/?COLEGIO=Andes&CURSO=5B&idioma=EN";
+
+    // This week by default, fifty pupils a page.
+    const QString primera = pedir(s.puerto(), "GET", andes, {cookie}).texto();
+    QVERIFY(primera.contains("<h3>Who practised this week</h3>"));
+    QVERIFY(primera.contains("value=\"" + QDateTime::fromMSecsSinceEpoch(m_lunes).date().toString(Qt::ISODate) + "\""));
+    QCOMPARE(primera.count("</td><td class=\"n\">1</td><td class=\"n\">100.0%</td>"), 50);
+    QVERIFY(primera.contains("Page 1 of 2."));
+    const QString segunda = pedir(s.puerto(), "GET", andes + "&PAGINA=2", {cookie}).texto();
+    QCOMPARE(segunda.count("</td><td class=\"n\">1</td><td class=\"n\">100.0%</td>"), 1);
+    QCOMPARE(pedir(s.puerto(), "GET", andes + "&PAGINA=3", {cookie}).estado, 404);
+
+    // The two weeks before: Ana's three good sessions and Luis's; this
+    // week's pupils are the ones who did not practise then.
+    const QString desde = QDateTime::fromMSecsSinceEpoch(m_lunes - 14 * dia).date().toString(Qt::ISODate);
+    const QString hasta = QDateTime::fromMSecsSinceEpoch(m_lunes - dia).date().toString(Qt::ISODate);
+    const QByteArray periodo = "&DESDE=" + desde.toLatin1() + "&HASTA=" + hasta.toLatin1();
+    const QString antes = pedir(s.puerto(), "GET", curso + periodo, {cookie}).texto();
+    QVERIFY(antes.contains("<h3>Who practised from " + desde + " to " + hasta + "</h3>"));
+    QVERIFY(antes.contains("<td>ana.perez@colegio.edu</td><td>" + codigo_ana + "</td><td>"
+                           + seudonimo(s, "ana.perez@colegio.edu") + "</td><td class=\"n\">3</td><td class=\"n\">90.0%</td>"));
+    QVERIFY(antes.contains("<td>luis.gomez@colegio.edu</td>"));
+    QVERIFY(!antes.contains("Did not practise"));
+    QVERIFY(antes.contains("<tr><td>Spanish</td><td class=\"n\">35</td><td class=\"n\">5</td>"));
+    QVERIFY(antes.contains("exportar.csv?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&amp;CURSO=5B&amp;DESDE=" + desde
+                           + "&amp;HASTA=" + hasta + "&amp;"));
+    // The export of those days holds those four sessions.
+    const RespuestaPrueba csv = pedir(s.puerto(), "GET", "/docente/exportar.csv?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&CURSO=5B"
+                                                         + periodo, {cookie});
+    QCOMPARE(csv.estado, 200);
+    QCOMPARE(csv.cuerpo.count("\r\n"), 1 + 4);
+
+    // No more than sixteen weeks at once.
+    const QByteArray largo = "&DESDE=2026-01-01&HASTA=2026-04-23";
+    QCOMPARE(pedir(s.puerto(), "GET", curso + largo, {cookie}).estado, 400);
+    QCOMPARE(pedir(s.puerto(), "GET", "/docente/exportar.csv?COLEGIO=Andes&CURSO=5B" + largo, {cookie}).estado, 400);
 }
 
 QTEST_GUILESS_MAIN(TstPaginas)
