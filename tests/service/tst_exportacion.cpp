@@ -86,7 +86,7 @@ void TstExportacion::curso_grande_con_memoria_plana()
 
     // 200,000 sessions, about 40 MB of CSV: far more than the bound below.
     constexpr int sesiones = 200000;
-    const QString comentario = QStringLiteral("Practiqué los millones y los billones, con calma y sin prisa; ñandú");
+    const QString comentario = QStringLiteral("Practiqué los millones y los billones con calma y sin prisa; ñandú");
     for (int hecho = 0; hecho < sesiones;) {
         QList<SubidaRecibida> lote;
         for (int i = 0; i < 10000; ++i, ++hecho) {
