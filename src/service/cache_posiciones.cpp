@@ -1,5 +1,7 @@
 #include "service/cache_posiciones.h"
 
+#include <exception>
+
 CachePosiciones::CachePosiciones(Almacen &almacen, const Seudonimos &seudonimos)
     : m_almacen(almacen), m_seudonimos(seudonimos)
 {
@@ -7,7 +9,16 @@ CachePosiciones::CachePosiciones(Almacen &almacen, const Seudonimos &seudonimos)
 
 std::shared_ptr<const TablaPosiciones> CachePosiciones::tabla()
 {
-    const qint64 version = m_almacen.version();
+    qint64 version = 0;
+    try {
+        version = m_almacen.version();
+    } catch (const std::exception &) {
+        // The store is unreachable: the last table is still the best answer.
+        std::lock_guard cerrojo(m_cerrojo);
+        if (!m_tabla)
+            throw;
+        return m_tabla;
+    }
     std::shared_ptr<const TablaPosiciones> actual;
     {
         std::lock_guard cerrojo(m_cerrojo);

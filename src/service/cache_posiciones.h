@@ -36,7 +36,8 @@ class CachePosiciones
 public:
     CachePosiciones(Almacen &almacen, const Seudonimos &seudonimos);
 
-    // Throws std::runtime_error when the store fails before a first table.
+    // While the store is unreachable, the last table built; throws
+    // std::runtime_error when there is none yet.
     std::shared_ptr<const TablaPosiciones> tabla();
 
     static constexpr qint64 construccion_barata_ms = 20;
