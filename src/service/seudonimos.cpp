@@ -28,14 +28,23 @@ const unsigned char *bytes(const QByteArray &b)
     return reinterpret_cast<const unsigned char *>(b.constData());
 }
 
-} // namespace
-
-Seudonimos Seudonimos::del_almacen(Almacen &almacen)
+QByteArray secreto_del_almacen(Almacen &almacen)
 {
     iniciar_sodium();
     QByteArray nuevo(crypto_kdf_KEYBYTES, '\0');
     randombytes_buf(nuevo.data(), size_t(nuevo.size()));
-    return Seudonimos(almacen.secreto(QStringLiteral("seudonimos"), nuevo));
+    return almacen.secreto(QStringLiteral("seudonimos"), nuevo);
+}
+
+} // namespace
+
+Seudonimos Seudonimos::del_almacen(Almacen &almacen)
+{
+    return Seudonimos(secreto_del_almacen(almacen));
+}
+
+Seudonimos::Seudonimos(Almacen &almacen) : m_almacen(&almacen)
+{
 }
 
 Seudonimos::Seudonimos(const QByteArray &secreto)
@@ -45,10 +54,23 @@ Seudonimos::Seudonimos(const QByteArray &secreto)
         throw std::runtime_error("the pseudonyms' secret in the store is damaged");
     m_clave_seudonimo = subclave(secreto, 1);
     m_clave_sello = subclave(secreto, 2);
+    m_cargadas = true;
+}
+
+void Seudonimos::cargar() const
+{
+    std::lock_guard cerrojo(m_cerrojo);
+    if (m_cargadas)
+        return;
+    const Seudonimos leidos(secreto_del_almacen(*m_almacen));
+    m_clave_seudonimo = leidos.m_clave_seudonimo;
+    m_clave_sello = leidos.m_clave_sello;
+    m_cargadas = true;
 }
 
 QString Seudonimos::de(const QString &usuario) const
 {
+    cargar();
     static const char alfabeto[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
     const QByteArray texto = usuario.toUtf8();
     unsigned char hash[crypto_auth_hmacsha256_BYTES];
@@ -63,10 +85,14 @@ QString Seudonimos::de(const QString &usuario) const
 
 QByteArray Seudonimos::sellar(const QString &usuario) const
 {
+    cargar();
     const QByteArray texto = usuario.toUtf8();
     QByteArray sello(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + texto.size(), '\0');
     auto *destino = reinterpret_cast<unsigned char *>(sello.data());
-    randombytes_buf(destino, crypto_secretbox_NONCEBYTES);
+    // The nonce is a keyed hash of the address: one address, one seal, and
+    // two addresses never share a nonce.
+    crypto_generichash(destino, crypto_secretbox_NONCEBYTES, bytes(texto), quint64(texto.size()), bytes(m_clave_sello),
+                       size_t(m_clave_sello.size()));
     crypto_secretbox_easy(destino + crypto_secretbox_NONCEBYTES, bytes(texto), quint64(texto.size()), destino,
                           bytes(m_clave_sello));
     return sello.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
@@ -74,6 +100,7 @@ QByteArray Seudonimos::sellar(const QString &usuario) const
 
 std::optional<QString> Seudonimos::abrir(QByteArrayView sello) const
 {
+    cargar();
     const auto leido = QByteArray::fromBase64Encoding(
         sello.toByteArray(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray &b = leido.decoded;

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 class Almacen;
@@ -18,6 +19,10 @@ class Seudonimos
 public:
     // With the store's secret, made on the first call on a new store.
     static Seudonimos del_almacen(Almacen &almacen);
+    // The same, read from the store at the first use (the service starts
+    // while its database is unreachable); a use that cannot read it throws
+    // std::runtime_error, and the next one tries again.
+    explicit Seudonimos(Almacen &almacen);
     // `secreto`: 32 random bytes.
     explicit Seudonimos(const QByteArray &secreto);
 
@@ -27,11 +32,16 @@ public:
 
     // The pupil's own page links to itself (its other language) without
     // writing the address into the page: the address sealed under the secret,
-    // URL-safe. Only this service opens it again.
+    // URL-safe, the same for the same address. Only this service opens it.
     QByteArray sellar(const QString &usuario) const;
     std::optional<QString> abrir(QByteArrayView sello) const;
 
 private:
-    QByteArray m_clave_seudonimo;
-    QByteArray m_clave_sello;
+    void cargar() const;
+
+    Almacen *m_almacen = nullptr;
+    mutable std::mutex m_cerrojo;
+    mutable bool m_cargadas = false;
+    mutable QByteArray m_clave_seudonimo;
+    mutable QByteArray m_clave_sello;
 };

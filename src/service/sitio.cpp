@@ -111,7 +111,7 @@ numwords::Idioma idioma_de(const Peticion &peticion)
 }
 
 Sitio::Sitio(Almacen &almacen, Reloj reloj, const QString &carpeta_espera)
-    : m_almacen(almacen), m_reloj(std::move(reloj)), m_seudonimos(Seudonimos::del_almacen(almacen)),
+    : m_almacen(almacen), m_reloj(std::move(reloj)), m_seudonimos(almacen),
       m_posiciones(almacen, m_seudonimos),
       m_escritura(almacen, carpeta_espera.isEmpty() ? almacen.carpeta() : carpeta_espera)
 {

@@ -22,7 +22,10 @@ ServicioPrueba::ServicioPrueba(std::optional<Almacen> almacen, OpcionesServidor 
       m_ahora(QDateTime::currentMSecsSinceEpoch())
 {
     m_almacen.abrir();
-    m_sitio = std::make_unique<Sitio>(m_almacen, [this] { return m_ahora.load(); });
+    // On a store of its own it keeps the waiting uploads beside it; on a
+    // shared one, in its own folder, as another machine would.
+    m_sitio = std::make_unique<Sitio>(m_almacen, [this] { return m_ahora.load(); },
+                                      almacen ? m_carpeta.path() : QString());
     opciones.direccion = QHostAddress::LocalHost;
     opciones.puerto = 0;
     m_servidor = std::make_unique<ServidorHttp>(*m_sitio, opciones);

@@ -316,10 +316,10 @@ void TstAlmacen::curso_por_partes()
     Almacen a = nuevo();
     QList<SubidaRecibida> lote;
     for (int i = 0; i < 10; ++i)
-        lote.append({subida("ana", i), 1000 + (i / 4) * 10, "127.0.0.1"});
-    lote.append({subida("ana", 90), 999, "127.0.0.1"});
-    lote.append({subida("ana", 91), 1030, "127.0.0.1"});
-    lote.append({subida("ana", 92, "Andes", "6A"), 1010, "127.0.0.1"});
+        lote.append({subida("ana", i), 1000 + (i / 4) * 10, "127.0.0.1", {}});
+    lote.append({subida("ana", 90), 999, "127.0.0.1", {}});
+    lote.append({subida("ana", 91), 1030, "127.0.0.1", {}});
+    lote.append({subida("ana", 92, "Andes", "6A"), 1010, "127.0.0.1", {}});
     a.guardar(lote);
 
     QList<qint64> leidas;

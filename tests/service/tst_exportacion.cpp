@@ -98,7 +98,7 @@ void TstExportacion::curso_grande_con_memoria_plana()
             u.correctas = 7;
             u.erradas = 3;
             u.comentario = comentario;
-            lote.append({u, 1765000000000 + hecho, QStringLiteral("127.0.0.1")});
+            lote.append({u, 1765000000000 + hecho, QStringLiteral("127.0.0.1"), {}});
         }
         almacen.guardar(lote);
     }

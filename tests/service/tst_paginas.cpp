@@ -393,7 +393,7 @@ QList<SubidaRecibida> alumnos(const QString &curso, int cuantos, qint64 cuando)
         u.puntuacion = 10000 - i;
         u.correctas = 1;
         u.comentario = QStringLiteral("Bien");
-        lote.append({u, cuando, QStringLiteral("127.0.0.1")});
+        lote.append({u, cuando, QStringLiteral("127.0.0.1"), {}});
     }
     return lote;
 }
