@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QThreadStorage>
 #include <QVariant>
 
 #include <map>
@@ -69,7 +70,15 @@ struct ConexionesDelHilo {
     }
 };
 
-thread_local ConexionesDelHilo conexiones_del_hilo;
+// Qt's thread storage, not thread_local: Qt closes these before a thread
+// counts as finished, so once a thread pool has waited for its threads no
+// thread is still closing connections while the program exits.
+QThreadStorage<ConexionesDelHilo> conexiones_por_hilo;
+
+ConexionesDelHilo &conexiones_del_hilo()
+{
+    return conexiones_por_hilo.localData();
+}
 
 [[noreturn]] void fallar(const QSqlError &error, const char *paso)
 {
@@ -84,7 +93,7 @@ void olvidar_si_postgres(QSqlDatabase db)
 {
     if (db.driverName() != QLatin1String("QPSQL"))
         return;
-    conexiones_del_hilo.insercion.erase(db.connectionName());
+    conexiones_del_hilo().insercion.erase(db.connectionName());
     db.close();
 }
 
@@ -164,7 +173,7 @@ Almacen &Almacen::operator=(Almacen &&otro) noexcept = default;
 Almacen::~Almacen()
 {
     if (!m_prefijo.isEmpty())
-        conexiones_del_hilo.quitar(m_prefijo + QString::number(quintptr(QThread::currentThreadId())));
+        conexiones_del_hilo().quitar(m_prefijo + QString::number(quintptr(QThread::currentThreadId())));
 }
 
 QString Almacen::motor() const
@@ -185,7 +194,7 @@ QSqlDatabase Almacen::conexion()
         return db;
     if (!db.isValid()) {
         db = QSqlDatabase::addDatabase(m_driver, nombre);
-        conexiones_del_hilo.nombres << nombre;
+        conexiones_del_hilo().nombres << nombre;
     }
     if (m_driver == QLatin1String("QSQLITE")) {
         db.setDatabaseName(m_destino);
@@ -291,7 +300,7 @@ void Almacen::guardar(const QList<SubidaRecibida> &lote)
         // the receipts make storing the same uploads again harmless.
         if (db.isOpen())
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        conexiones_del_hilo.insercion.erase(db.connectionName());
+        conexiones_del_hilo().insercion.erase(db.connectionName());
         db.close();
         throw;
     }
@@ -304,7 +313,7 @@ void Almacen::probar()
 
 QSqlQuery &Almacen::preparar_insercion(QSqlDatabase db, int filas)
 {
-    auto &preparadas = conexiones_del_hilo.insercion[db.connectionName()];
+    auto &preparadas = conexiones_del_hilo().insercion[db.connectionName()];
     auto &q = preparadas[filas];
     if (q)
         return *q;

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <thread>
 #include <vector>
@@ -29,6 +30,7 @@ private slots:
     void lotes();
     void migraciones_de_varias_maquinas();
     void subidas_desde_varios_hilos();
+    void conexiones_cerradas_con_su_hilo();
     void entradas_de_docentes_data();
     void entradas_de_docentes();
     void curso_por_partes_data();
@@ -251,6 +253,23 @@ void TstAlmacen::subidas_desde_varios_hilos()
              }),
              0);
     QCOMPARE(a.cuantas_subidas(), hilos * por_hilo);
+}
+
+// The pages' threads are a thread pool's. Once the pool has waited for them,
+// each has closed its connections: none is left to close while the program
+// exits (which aborted the service's tests now and then).
+void TstAlmacen::conexiones_cerradas_con_su_hilo()
+{
+    Almacen a = nuevo();
+    const QStringList antes = QSqlDatabase::connectionNames();
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(4);
+        for (int i = 0; i < 8; ++i)
+            pool.start([&a] { a.cuantas_subidas(); });
+        pool.waitForDone();
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), antes);
 }
 
 void TstAlmacen::entradas_de_docentes_data()
