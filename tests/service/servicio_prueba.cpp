@@ -156,8 +156,24 @@ QByteArray consulta_subida(const QByteArray &usuario, const QByteArray &colegio,
            + correctas + "&ERRADAS=" + erradas + "&COLEGIO=" + colegio + "&CURSO=" + curso + "&COMENTARIO=Bien";
 }
 
-bool vaciar_postgres(QString *error)
+MotorPrueba::MotorPrueba()
+    : m_sin_postgres(qgetenv("CIFRABEL_MOTOR") == "sin-postgres"),
+      m_postgres(qgetenv("CIFRABEL_MOTOR") == "postgres"),
+      m_carpeta(std::make_unique<QTemporaryDir>())
 {
+}
+
+bool MotorPrueba::listo() const
+{
+    return !m_postgres || !qgetenv("PGHOST").isEmpty();
+}
+
+bool MotorPrueba::preparar(QString *error)
+{
+    m_carpeta = std::make_unique<QTemporaryDir>();
+    if (!m_postgres)
+        return true;
+    // Empties the database pg_virtualenv made of what the last test left.
     bool hecho = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("limpieza"));
@@ -173,4 +189,16 @@ bool vaciar_postgres(QString *error)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("limpieza"));
     return hecho;
+}
+
+Almacen MotorPrueba::sin_abrir() const
+{
+    return m_postgres ? Almacen::postgres(QString()) : Almacen::sqlite(m_carpeta->path());
+}
+
+Almacen MotorPrueba::almacen() const
+{
+    Almacen a = sin_abrir();
+    a.abrir();
+    return a;
 }

@@ -82,6 +82,32 @@ QByteArray consulta_subida(const QByteArray &usuario, const QByteArray &colegio 
                            const QByteArray &erradas = "1", const QByteArray &puntuacion = "300",
                            const QByteArray &area = "Texto%20a%20cifras");
 
-// Inside pg_virtualenv (PGHOST, PGUSER... set): empties the database it
-// made of what the last test left. False, with the reason, if it cannot.
-bool vaciar_postgres(QString *error);
+// The store the tests of the store run on: a SQLite file in a fresh folder
+// for each test or, run with CIFRABEL_MOTOR=postgres inside pg_virtualenv
+// (which exports PGHOST, PGUSER, PGPASSWORD...), that cluster's database,
+// emptied before each test. CTest sets CIFRABEL_MOTOR=sin-postgres where
+// PostgreSQL is not installed.
+class MotorPrueba
+{
+public:
+    MotorPrueba();
+
+    // PostgreSQL was asked for and is not installed: the run skips.
+    bool sin_postgres() const { return m_sin_postgres; }
+    // False when PostgreSQL was asked for outside pg_virtualenv.
+    bool listo() const;
+    bool postgres() const { return m_postgres; }
+    // Before each test: a fresh folder and an empty database. False, with
+    // the reason, if the database cannot be emptied.
+    bool preparar(QString *error);
+    // A store on this engine, its migrations run or not yet.
+    Almacen almacen() const;
+    Almacen sin_abrir() const;
+    // This test's folder (the SQLite store's, and the waiting uploads').
+    const QTemporaryDir &carpeta() const { return *m_carpeta; }
+
+private:
+    bool m_sin_postgres = false;
+    bool m_postgres = false;
+    std::unique_ptr<QTemporaryDir> m_carpeta;
+};

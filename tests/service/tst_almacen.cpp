@@ -3,9 +3,6 @@
 #include "servicio_prueba.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -39,39 +36,24 @@ private slots:
     void secreto_de_varias_maquinas();
 
 private:
-    Almacen nuevo();
     static Subida subida(const QString &usuario, qint64 puntuacion, const QString &colegio = QStringLiteral("Andes"),
                          const QString &curso = QStringLiteral("5B"));
 
-    bool m_postgres = false;
-    std::unique_ptr<QTemporaryDir> m_carpeta;
+    MotorPrueba m_motor;
 };
 
 void TstAlmacen::initTestCase()
 {
-    const QByteArray motor = qgetenv("CIFRABEL_MOTOR");
-    if (motor == "sin-postgres")
+    if (m_motor.sin_postgres())
         QSKIP("PostgreSQL is not installed (pg_virtualenv from postgresql-common not found): "
               "the store's PostgreSQL tests did not run");
-    m_postgres = motor == "postgres";
-    if (m_postgres)
-        QVERIFY2(!qgetenv("PGHOST").isEmpty(), "CIFRABEL_MOTOR=postgres runs inside pg_virtualenv");
+    QVERIFY2(m_motor.listo(), "CIFRABEL_MOTOR=postgres runs inside pg_virtualenv");
 }
 
 void TstAlmacen::init()
 {
-    m_carpeta = std::make_unique<QTemporaryDir>();
-    if (!m_postgres)
-        return;
     QString error;
-    QVERIFY2(vaciar_postgres(&error), qPrintable(error));
-}
-
-Almacen TstAlmacen::nuevo()
-{
-    Almacen a = m_postgres ? Almacen::postgres(QString()) : Almacen::sqlite(m_carpeta->path());
-    a.abrir();
-    return a;
+    QVERIFY2(m_motor.preparar(&error), qPrintable(error));
 }
 
 Subida TstAlmacen::subida(const QString &usuario, qint64 puntuacion, const QString &colegio, const QString &curso)
@@ -111,7 +93,7 @@ void TstAlmacen::guardar_y_leer()
     QFETCH(QString, comentario);
     QFETCH(qint64, puntuacion);
 
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     Subida s = subida(usuario, puntuacion, colegio);
     s.comentario = comentario;
     s.idioma = numwords::Idioma::EN;
@@ -135,7 +117,7 @@ void TstAlmacen::guardar_y_leer()
 
 void TstAlmacen::posiciones()
 {
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     // Luis: best 900 then 200 (latest). Ana: 500 twice. Another course and
     // another school apart. Ties of time are broken by arrival.
     a.guardar(subida("luis", 900), 1000, "127.0.0.1");
@@ -163,7 +145,7 @@ void TstAlmacen::posiciones()
 
 void TstAlmacen::ultimas_sesiones()
 {
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     for (int i = 0; i < 250; ++i)
         a.guardar(subida("ana", i), 1000 + i, "127.0.0.1");
     qint64 total = 0;
@@ -213,7 +195,7 @@ void TstAlmacen::lotes()
 {
     QFETCH(int, filas);
 
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     QList<SubidaRecibida> lote;
     for (int i = 0; i < filas; ++i)
         lote.append({subida(QStringLiteral("ana"), i), 1000 + i, QStringLiteral("10.0.0.%1").arg(i % 250), {}});
@@ -233,7 +215,7 @@ void TstAlmacen::migraciones_de_varias_maquinas()
     // Four service processes starting at once on one empty database: each
     // migrates or finds it done, and none fails or migrates twice.
     const auto almacen = [&] {
-        return m_postgres ? Almacen::postgres(QString()) : Almacen::sqlite(m_carpeta->path());
+        return m_motor.sin_abrir();
     };
     QCOMPARE(fallos_en_hilos(4, [&](int) { almacen().abrir(); }), 0);
     Almacen compartido = almacen();
@@ -244,7 +226,7 @@ void TstAlmacen::migraciones_de_varias_maquinas()
 
 void TstAlmacen::subidas_desde_varios_hilos()
 {
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     constexpr int hilos = 4;
     constexpr int por_hilo = 150;
     QCOMPARE(fallos_en_hilos(hilos, [&](int h) {
@@ -260,7 +242,7 @@ void TstAlmacen::subidas_desde_varios_hilos()
 // exits (which aborted the service's tests now and then).
 void TstAlmacen::conexiones_cerradas_con_su_hilo()
 {
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     const QStringList antes = QSqlDatabase::connectionNames();
     {
         QThreadPool pool;
@@ -289,7 +271,7 @@ void TstAlmacen::entradas_de_docentes()
     QFETCH(QString, paso);
     QFETCH(bool, abierta);
 
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     const QByteArray hash = hash_contrasena("clave-de-prueba");
     a.guardar_docente({"marta", "Andes"}, hash);
     Docente d;
@@ -332,7 +314,7 @@ void TstAlmacen::curso_por_partes()
 
     // Ten sessions of the course, several at the same millisecond, one
     // before the period, one after it and one of another course.
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     QList<SubidaRecibida> lote;
     for (int i = 0; i < 10; ++i)
         lote.append({subida("ana", i), 1000 + (i / 4) * 10, "127.0.0.1", {}});
@@ -357,7 +339,7 @@ void TstAlmacen::curso_por_partes()
 
 void TstAlmacen::vista_de_un_curso()
 {
-    Almacen a = nuevo();
+    Almacen a = m_motor.almacen();
     const auto guardar = [&](const QString &usuario, qint64 cuando, qint64 correctas, qint64 erradas,
                              numwords::Idioma idioma = numwords::Idioma::ES, const QString &curso = "5B") {
         Subida s = subida(usuario, 100, "Andes", curso);
@@ -422,12 +404,12 @@ void TstAlmacen::secreto_de_varias_maquinas()
 {
     // Two machines on one store: the first secret stored is everyone's, and
     // stays when the service starts again.
-    Almacen una = nuevo();
-    Almacen otra = nuevo();
+    Almacen una = m_motor.almacen();
+    Almacen otra = m_motor.almacen();
     const QByteArray primero = una.secreto("seudonimos", QByteArray(32, 'a'));
     QCOMPARE(primero, QByteArray(32, 'a'));
     QCOMPARE(otra.secreto("seudonimos", QByteArray(32, 'b')), primero);
-    QCOMPARE(nuevo().secreto("seudonimos", QByteArray(32, 'c')), primero);
+    QCOMPARE(m_motor.almacen().secreto("seudonimos", QByteArray(32, 'c')), primero);
     QCOMPARE(una.secreto("otro", QByteArray(32, 'd')), QByteArray(32, 'd'));
 }
 

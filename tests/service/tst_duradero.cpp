@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,10 +47,8 @@ private slots:
     void sigkill_durante_la_repeticion();
 
 private:
-    Almacen nuevo_almacen();
     QHash<QString, int> guardadas();
-    bool m_postgres = false;
-    std::unique_ptr<QTemporaryDir> m_carpeta;
+    MotorPrueba m_motor;
 };
 
 namespace {
@@ -229,29 +226,16 @@ SubidaRecibida recibida(int n)
 
 void TstDuradero::initTestCase()
 {
-    const QByteArray motor = qgetenv("CIFRABEL_MOTOR");
-    if (motor == "sin-postgres")
+    if (m_motor.sin_postgres())
         QSKIP("PostgreSQL is not installed (pg_virtualenv from postgresql-common not found): "
               "the durability tests on PostgreSQL did not run");
-    m_postgres = motor == "postgres";
-    if (m_postgres)
-        QVERIFY2(!qgetenv("PGHOST").isEmpty(), "CIFRABEL_MOTOR=postgres runs inside pg_virtualenv");
+    QVERIFY2(m_motor.listo(), "CIFRABEL_MOTOR=postgres runs inside pg_virtualenv");
 }
 
 void TstDuradero::init()
 {
-    m_carpeta = std::make_unique<QTemporaryDir>();
-    if (!m_postgres)
-        return;
     QString error;
-    QVERIFY2(vaciar_postgres(&error), qPrintable(error));
-}
-
-Almacen TstDuradero::nuevo_almacen()
-{
-    Almacen a = m_postgres ? Almacen::postgres(QString()) : Almacen::sqlite(m_carpeta->path());
-    a.abrir();
-    return a;
+    QVERIFY2(m_motor.preparar(&error), qPrintable(error));
 }
 
 // Comment -> how many rows carry it.
@@ -259,10 +243,11 @@ QHash<QString, int> TstDuradero::guardadas()
 {
     QHash<QString, int> veces;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+        QSqlDatabase db = QSqlDatabase::addDatabase(m_motor.postgres() ? QStringLiteral("QPSQL")
+                                                                       : QStringLiteral("QSQLITE"),
                                                     QStringLiteral("recuento"));
-        if (!m_postgres)
-            db.setDatabaseName(m_carpeta->filePath(QStringLiteral("cifrabel-servicio.sqlite")));
+        if (!m_motor.postgres())
+            db.setDatabaseName(m_motor.carpeta().filePath(QStringLiteral("cifrabel-servicio.sqlite")));
         if (db.open()) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("SELECT comentario, COUNT(*) FROM subidas GROUP BY comentario"));
@@ -292,8 +277,8 @@ void TstDuradero::repeticion_interrumpida()
 
     constexpr int total = 2500;
     constexpr qsizetype grupo = 1000;
-    Almacen almacen = nuevo_almacen();
-    const QString carpeta = m_carpeta->filePath(QStringLiteral("espera"));
+    Almacen almacen = m_motor.almacen();
+    const QString carpeta = m_motor.carpeta().filePath(QStringLiteral("espera"));
     const auto guardar = [&](const QList<SubidaRecibida> &g) { almacen.guardar(g); };
     {
         EsperaEnDisco espera(carpeta);
@@ -352,7 +337,7 @@ void TstDuradero::repeticion_interrumpida()
 void TstDuradero::base_inalcanzable()
 {
     Almacen sin_servidor = Almacen::postgres(QStringLiteral("host=127.0.0.1 port=1 connect_timeout=2"));
-    Sitio sitio(sin_servidor, {}, m_carpeta->path());
+    Sitio sitio(sin_servidor, {}, m_motor.carpeta().path());
     Peticion subida;
     subida.metodo = "GET";
     subida.ruta = "/prac/insertar_prueba.php";
@@ -368,7 +353,7 @@ void TstDuradero::base_inalcanzable()
     QCOMPARE(r.estado, 503);
     QVERIFY2(r.cuerpo.contains("database unreachable\n"), r.cuerpo.constData());
     QVERIFY2(r.cuerpo.contains("\n2 uploads waiting to be stored\n"), r.cuerpo.constData());
-    QFile archivo(m_carpeta->filePath(QStringLiteral("cifrabel-servicio.espera")));
+    QFile archivo(m_motor.carpeta().filePath(QStringLiteral("cifrabel-servicio.espera")));
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     QCOMPARE(archivo.readAll().count('\n'), 2);
 }
@@ -376,8 +361,9 @@ void TstDuradero::base_inalcanzable()
 void TstDuradero::sigkill_bajo_carga()
 {
     Programa programa;
-    QVERIFY(programa.iniciar(m_postgres ? QStringList{"--postgres", "", "--datos", m_carpeta->path()}
-                                        : QStringList{"--datos", m_carpeta->path()}));
+    const QString datos = m_motor.carpeta().path();
+    QVERIFY(programa.iniciar(m_motor.postgres() ? QStringList{"--postgres", "", "--datos", datos}
+                                                : QStringList{"--datos", datos}));
     Carga carga(programa.puerto(), 16);
     QElapsedTimer reloj;
     reloj.start();
@@ -387,17 +373,17 @@ void TstDuradero::sigkill_bajo_carga()
     programa.matar();
     carga.parar();
     QVERIFY2(carga.cuantas() >= 500, "too few uploads answered before the kill");
-    QVERIFY(sin_perdidas(m_postgres ? "PostgreSQL, service killed with SIGKILL under load"
+    QVERIFY(sin_perdidas(m_motor.postgres() ? "PostgreSQL, service killed with SIGKILL under load"
                                     : "SQLite, service killed with SIGKILL under load",
                          carga.respondidas(), guardadas()));
 }
 
 void TstDuradero::caida_de_postgres()
 {
-    if (!m_postgres)
+    if (!m_motor.postgres())
         QSKIP("needs the PostgreSQL cluster of pg_virtualenv");
     Programa programa;
-    QVERIFY(programa.iniciar({"--postgres", "", "--datos", m_carpeta->path()}));
+    QVERIFY(programa.iniciar({"--postgres", "", "--datos", m_motor.carpeta().path()}));
     Carga carga(programa.puerto(), 8);
     QElapsedTimer reloj;
     reloj.start();
@@ -434,9 +420,9 @@ void TstDuradero::caida_de_postgres()
 // when started again: the third start stores the rest, each upload once.
 void TstDuradero::sigkill_durante_la_repeticion()
 {
-    if (!m_postgres)
+    if (!m_motor.postgres())
         QSKIP("needs the PostgreSQL cluster of pg_virtualenv");
-    const QStringList argumentos{"--postgres", "", "--datos", m_carpeta->path()};
+    const QStringList argumentos{"--postgres", "", "--datos", m_motor.carpeta().path()};
     QStringList respondidas;
     {
         Programa programa;

@@ -2,10 +2,6 @@
 #include "servicio_prueba.h"
 
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -28,12 +24,10 @@ private slots:
     void otro_servicio_otro_seudonimo();
 
 private:
-    Almacen almacen();
     // The pseudonym the table of positions shows for the only pupil of `curso`.
     static QString seudonimo_en_tabla(quint16 puerto, const QString &curso);
 
-    bool m_postgres = false;
-    std::unique_ptr<QTemporaryDir> m_carpeta;
+    MotorPrueba m_motor;
 };
 
 namespace {
@@ -53,37 +47,16 @@ const QRegularExpression forma_seudonimo(QStringLiteral("^[0-9A-HJKMNP-TV-Z]{6}$
 
 void TstSeudonimos::initTestCase()
 {
-    const QByteArray motor = qgetenv("CIFRABEL_MOTOR");
-    if (motor == "sin-postgres")
+    if (m_motor.sin_postgres())
         QSKIP("PostgreSQL is not installed (pg_virtualenv from postgresql-common not found): "
               "the pseudonyms' PostgreSQL tests did not run");
-    m_postgres = motor == "postgres";
-    if (m_postgres)
-        QVERIFY2(!qgetenv("PGHOST").isEmpty(), "CIFRABEL_MOTOR=postgres runs inside pg_virtualenv");
+    QVERIFY2(m_motor.listo(), "CIFRABEL_MOTOR=postgres runs inside pg_virtualenv");
 }
 
 void TstSeudonimos::init()
 {
-    m_carpeta = std::make_unique<QTemporaryDir>();
-    if (!m_postgres)
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("limpieza"));
-        db.setConnectOptions(QString());
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
-        QVERIFY(q.exec(QStringLiteral("CREATE SCHEMA public")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("limpieza"));
-}
-
-Almacen TstSeudonimos::almacen()
-{
-    Almacen a = m_postgres ? Almacen::postgres(QString()) : Almacen::sqlite(m_carpeta->path());
-    a.abrir();
-    return a;
+    QString error;
+    QVERIFY2(m_motor.preparar(&error), qPrintable(error));
 }
 
 QString TstSeudonimos::seudonimo_en_tabla(quint16 puerto, const QString &curso)
@@ -112,7 +85,7 @@ void TstSeudonimos::paginas_publicas()
 {
     QFETCH(QByteArray, ruta);
 
-    ServicioPrueba s(almacen());
+    ServicioPrueba s(m_motor.almacen());
     QVERIFY(s.iniciado());
     for (const QByteArray &d : direcciones)
         QCOMPARE(pedir(s.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida(codificada(d), "Andes", d.left(2)))
@@ -136,7 +109,7 @@ void TstSeudonimos::paginas_publicas()
 
 void TstSeudonimos::pagina_del_alumno()
 {
-    ServicioPrueba s(almacen());
+    ServicioPrueba s(m_motor.almacen());
     QVERIFY(s.iniciado());
     QCOMPARE(pedir(s.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida("ana.perez%40colegio.es", "Andes", "5B",
                                                                                       "7", "3")).estado, 200);
@@ -172,8 +145,8 @@ void TstSeudonimos::estable_en_un_almacen()
     // names the pupil alike, and each sees the other's uploads in its table.
     QString antes;
     {
-        ServicioPrueba una(almacen());
-        ServicioPrueba otra(almacen());
+        ServicioPrueba una(m_motor.almacen());
+        ServicioPrueba otra(m_motor.almacen());
         QVERIFY(una.iniciado() && otra.iniciado());
         QCOMPARE(pedir(una.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida("ana.perez%40colegio.es"))
                      .estado, 200);
@@ -186,7 +159,7 @@ void TstSeudonimos::estable_en_un_almacen()
         otra.almacen();
         QVERIFY(!seudonimo_en_tabla(una.puerto(), "6A").isEmpty());
     }
-    ServicioPrueba despues(almacen());
+    ServicioPrueba despues(m_motor.almacen());
     QVERIFY(despues.iniciado());
     QCOMPARE(seudonimo_en_tabla(despues.puerto(), "5B"), antes);
 }
@@ -195,7 +168,7 @@ void TstSeudonimos::otro_servicio_otro_seudonimo()
 {
     // The same pupils on another service, with its own secret: other
     // pseudonyms, so nothing but the secret relates one to the address.
-    ServicioPrueba una(almacen());
+    ServicioPrueba una(m_motor.almacen());
     ServicioPrueba otra;
     QStringList de_una;
     QStringList de_otra;
