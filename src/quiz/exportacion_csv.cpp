@@ -1,5 +1,6 @@
 #include "quiz/exportacion_csv.h"
 
+#include "core/registro_csv.h"
 #include "quiz/historial.h"
 #include "quiz/nombre_orden.h"
 
@@ -57,27 +58,6 @@ QStringList campos(const RespuestaGuardada &r, TipoError tipo, Idioma idioma)
 }
 
 } // namespace
-
-QString campo_csv(const QString &texto)
-{
-    QString campo = texto;
-    if (!campo.isEmpty() && QStringLiteral("=+-@\t\r").contains(campo.front()))
-        campo.prepend(u'\'');
-    if (!campo.contains(u',') && !campo.contains(u'"') && !campo.contains(u'\n')
-        && !campo.contains(u'\r'))
-        return campo;
-    campo.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + campo + u'"';
-}
-
-QString registro_csv(const QStringList &campos)
-{
-    QStringList citados;
-    citados.reserve(campos.size());
-    for (const QString &c : campos)
-        citados.append(campo_csv(c));
-    return citados.join(u',') + QStringLiteral("\r\n");
-}
 
 QString exportar_csv(Historial &historial, const QString &alumno, const QString &ruta,
                      Idioma idioma)

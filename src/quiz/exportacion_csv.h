@@ -11,14 +11,6 @@ class Historial;
 // RFC 4180 quoting, lines ended by CR LF, UTF-8 with a byte-order mark so
 // that spreadsheet programs on Windows read the accents.
 
-// One field: quoted when it holds a comma, a quote or a line break, quotes
-// doubled. A field that a spreadsheet would run as a formula (it begins
-// with =, +, -, @, a tab or a carriage return) gets an apostrophe first.
-QString campo_csv(const QString &texto);
-
-// One record of fields, CR LF included.
-QString registro_csv(const QStringList &campos);
-
 // Writes the file at `ruta` in one piece (the old file stays until the new
 // one is complete). Returns an empty text, or what went wrong in `idioma`.
 QString exportar_csv(Historial &historial, const QString &alumno, const QString &ruta,

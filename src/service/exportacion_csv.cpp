@@ -1,6 +1,7 @@
 #include "service/exportacion_csv.h"
 
 #include "core/codigo_usuario.h"
+#include "core/registro_csv.h"
 #include "service/formato.h"
 #include "service/resumen_curso.h"
 
@@ -8,43 +9,26 @@
 
 namespace {
 
-QString campo(const QString &texto)
-{
-    if (!texto.contains(QLatin1Char(',')) && !texto.contains(QLatin1Char('"'))
-        && !texto.contains(QLatin1Char('\n')) && !texto.contains(QLatin1Char('\r')))
-        return texto;
-    return QLatin1Char('"') + QString(texto).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-QString texto_tecleado(const QString &texto)
-{
-    static const QString peligrosos = QStringLiteral("=+-@\t\r");
-    if (!texto.isEmpty() && peligrosos.contains(texto.front()))
-        return campo(QLatin1Char('\'') + texto);
-    return campo(texto);
-}
-
 QString fila(const Sesion &s)
 {
     const Subida &u = s.subida;
     const auto p = precision(u.correctas, u.erradas);
     // Numbers with a decimal point, whatever the language, so that every
     // spreadsheet reads them as numbers.
-    const QStringList campos = {
+    return registro_csv({
         fecha(s.recibida),
-        texto_tecleado(u.usuario),
-        texto_tecleado(codigo_usuario(u.usuario)),
+        u.usuario,
+        codigo_usuario(u.usuario),
         u.idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES"),
         QString::number(u.correctas),
         QString::number(u.erradas),
         p ? QString::number(*p, 'f', 1) : QString(),
         centesimas(u.puntuacion, QLatin1Char('.')),
         centesimas(u.tiempo, QLatin1Char('.')),
-        texto_tecleado(u.colegio),
-        texto_tecleado(u.curso),
-        texto_tecleado(u.comentario),
-    };
-    return campos.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        u.colegio,
+        u.curso,
+        u.comentario,
+    });
 }
 
 } // namespace
