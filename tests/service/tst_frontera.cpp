@@ -79,7 +79,7 @@ void llenar(Almacen &almacen)
         s.colegio = QStringLiteral("Colegio %1").arg(i % 50);
         s.curso = QStringLiteral("Curso %1").arg(i % 4);
         s.comentario = QStringLiteral("Bien");
-        lote.append({s, 1765000000000 + i, QStringLiteral("127.0.0.1")});
+        lote.append({s, 1765000000000 + i, QStringLiteral("127.0.0.1"), QString()});
     }
     almacen.guardar(lote);
 }
