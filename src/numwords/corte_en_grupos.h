@@ -92,15 +92,14 @@ constexpr void cortar_decimales(std::string_view cifras, Destino &destino)
         return;
     }
     if (n <= 3) {
-        // Up to three digits are one group; the fraction word follows the
-        // leading zeros, not the length: "25" is twenty-five tenths, "025"
-        // twenty-five hundredths, "005" five thousandths.
+        // Up to three digits are one group, and the fraction word is that of
+        // their last place: "25" is twenty-five hundredths, "025" twenty-five
+        // thousandths, "005" five thousandths, "123" a hundred and twenty-three
+        // thousandths. Leading zeros only make the number smaller.
         const unsigned v = valor_grupo(c, n);
         destino.grupo(v, n, ranura_unidades);
-        const unsigned un_cero = unsigned(n > 1) & unsigned(c[0] == '0');
-        const unsigned dos_ceros = un_cero & unsigned(c[1 * (n > 1)] == '0');
         if (v != 0)
-            destino.fraccion(Fraccion(int(Fraccion::Decimos) + int(un_cero + dos_ceros)));
+            destino.fraccion(Fraccion(int(Fraccion::Decimos) + int(n) - 1));
         return;
     }
     // Four to 18 digits: zeros on the right up to a whole number of groups,

@@ -44,12 +44,24 @@ QString esperada_en_idioma(QString esperada, numwords::Idioma idioma)
     return esperada;
 }
 
+QString sin_cero_ante_signo(const QString &escrita, const QString &esperada)
+{
+    const QString e = recortar(esperada);
+    const QString t = recortar(escrita);
+    const bool bajo_uno = e.startsWith(u',') || e.startsWith(u'.');
+    if (bajo_uno && t.size() > 1 && t.at(0) == u'0' && t.at(1) == e.at(0))
+        return t.mid(1);
+    return escrita;
+}
+
 bool respuesta_correcta(const QString &escrita, const QString &esperada)
 {
-    return mayusculas_ascii(recortar(escrita)) == recortar(mayusculas_ascii(esperada));
+    return mayusculas_ascii(recortar(sin_cero_ante_signo(escrita, esperada)))
+           == recortar(mayusculas_ascii(esperada));
 }
 
 bool respuesta_coincide(const QString &escrita, const QString &esperada)
 {
-    return recortar(minusculas_ascii(escrita)) == recortar(minusculas_ascii(esperada));
+    return recortar(minusculas_ascii(sin_cero_ante_signo(escrita, esperada)))
+           == recortar(minusculas_ascii(esperada));
 }

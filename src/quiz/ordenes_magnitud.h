@@ -5,7 +5,9 @@
 // The orders of magnitude a pupil can practise, one per item of RgCifras.
 // The figures are built as a whole part of a random number of digits and, for
 // the fractions, a decimal part that starts with a fixed text ("," and the
-// fixed zeros, or ",0") followed by a random number of digits.
+// fixed zeros) followed by a random number of digits. Each fraction order
+// ends on the place it is named after: the centesimos draw two places, the
+// milesimos three.
 struct OrdenMagnitud {
     int cifras_enteras_min;
     int cifras_enteras_max;
@@ -22,7 +24,7 @@ inline constexpr std::array<OrdenMagnitud, 14> ordenes_magnitud = {{
     {1, 5, ",000000", 1, 3, 45000},          // milmillonesimos/nano
     {1, 5, ",000", 1, 3, 45000},             // millonesimos/micro
     {1, 5, ",", 3, 3, 45000},                // milesimos/mili
-    {1, 5, ",0", 2, 2, 30000},               // centesimos/centi: three places, the first always 0
+    {1, 5, ",", 2, 2, 30000},                // centesimos/centi
     {1, 5, ",", 1, 1, 30000},                // décimos/deci
     {4, 6, "", 0, 0, 600000},                // miles/kilo
     {7, 9, "", 0, 0, 30000},                 // millones/mega

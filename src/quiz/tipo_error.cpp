@@ -41,6 +41,13 @@ Partes partir(const QString &cifras)
     return {cifras.left(coma), cifras.mid(coma + 1), true};
 }
 
+// The figures with a comma after the whole part, sign or not: the texts in
+// which a digit more or less is looked for.
+QString con_coma(const Partes &p)
+{
+    return p.entero + u',' + p.decimales;
+}
+
 // The whole part in groups of three from the units up; the last may be shorter.
 QStringList grupos_enteros(const QString &entero)
 {
@@ -171,15 +178,23 @@ std::optional<qsizetype> hueco(const QStringList &largos, const QStringList &cor
     return std::nullopt;
 }
 
-// Whether the longer text is the shorter one with one more character.
-bool un_caracter_mas(const QString &largo, const QString &corto)
+// Where the longer text has the one character that the shorter one lacks;
+// none when they differ otherwise.
+std::optional<qsizetype> caracter_de_mas(const QString &largo, const QString &corto)
 {
     if (largo.size() != corto.size() + 1)
-        return false;
+        return std::nullopt;
     qsizetype i = 0;
     while (i < corto.size() && largo.at(i) == corto.at(i))
         ++i;
-    return largo.mid(i + 1) == corto.mid(i);
+    if (largo.mid(i + 1) != corto.mid(i))
+        return std::nullopt;
+    return i;
+}
+
+bool un_caracter_mas(const QString &largo, const QString &corto)
+{
+    return caracter_de_mas(largo, corto).has_value();
 }
 
 int ranura_entera(qsizetype i)
@@ -296,13 +311,25 @@ TipoError tipo_por_grupos(const Partes &esperada, const Partes &escrita, Analisi
             a.movidos = movidos(e, t, *d, true);
             return TipoError::GrupoDesplazado;
         }
-        if (escrita.decimales.size() != esperada.decimales.size()
-            || sin_ceros(escrita.decimales) == sin_ceros(esperada.decimales))
+        const QString &de = esperada.decimales;
+        const QString &dt = escrita.decimales;
+        if (dt.size() > de.size() && dt.startsWith(de) && es_cero(dt.mid(de.size()))) {
+            a.ceros_al_final = int(dt.size() - de.size());
+            return TipoError::LugaresDecimales;
+        }
+        if (!escrita.con_signo) {
+            a.sin_decimales = true;
+            return TipoError::LugaresDecimales;
+        }
+        // Zeros left out or added among the decimals move the other digits;
+        // one digit more or less that is not such a zero is a figure.
+        if (sin_ceros(dt) == sin_ceros(de)
+            || (dt.size() != de.size() && !un_caracter_mas(dt, de) && !un_caracter_mas(de, dt)))
             return TipoError::LugaresDecimales;
     }
     if (tipo == TipoError::CifraErronea) {
-        const QString e = esperada.entero + u',' + esperada.decimales;
-        const QString t = escrita.entero + u',' + escrita.decimales;
+        const QString e = con_coma(esperada);
+        const QString t = con_coma(escrita);
         a.cifras_de_mas = un_caracter_mas(t, e) ? 1 : un_caracter_mas(e, t) ? -1 : 0;
     }
     return tipo;
@@ -328,6 +355,70 @@ QList<GrupoComparado> comparar_grupos(const Partes &esperada, const Partes &escr
     return grupos;
 }
 
+// The places of what the pupil typed (trimmed, as typed) that the answer
+// check reads, in order: spaces and line breaks are not read.
+QList<qsizetype> lugares_leidos(const QString &escrita)
+{
+    const QString limpia = limpiar_respuesta(escrita);
+    qsizetype recortados = 0;
+    while (recortados < limpia.size() && limpia.at(recortados).unicode() <= 32)
+        ++recortados;
+    QList<qsizetype> lugares;
+    for (qsizetype i = 0; i < escrita.size(); ++i) {
+        const QChar c = escrita.at(i);
+        if (c != u' ' && c != u'\n' && c != u'\r')
+            lugares.append(i);
+    }
+    return lugares.mid(recortados);
+}
+
+// The digits to mark in a wrong answer, in the expected figures and in what
+// the pupil typed: where the typed figures have the expected shape (as many
+// digits on each side of the same sign), those that differ; where one digit
+// is missing, its place in the expected figures; where one is extra, or zeros
+// were added after the last decimal, those in the typed ones. `saltados`
+// counts the characters read before the typed whole part (the zero before
+// the sign).
+void marcar_cifras(const Partes &esperada, const Partes &escrita, qsizetype saltados,
+                   AnalisisRespuesta &a)
+{
+    const QList<qsizetype> leidos = lugares_leidos(a.escrita);
+    const auto marcar_escrita = [&](qsizetype i) {
+        if (saltados + i < leidos.size())
+            a.cifras_mal_escritas.append(leidos.at(saltados + i));
+    };
+    const QString e = con_coma(esperada);
+    const QString t = con_coma(escrita);
+    a.marcas_de_cifra = true;
+    if (a.ceros_al_final > 0) {
+        for (qsizetype i = e.size(); i < t.size(); ++i)
+            marcar_escrita(i);
+        return;
+    }
+    if (a.cifras_de_mas < 0) {
+        if (const auto i = caracter_de_mas(e, t))
+            a.cifras_mal.append(*i);
+        return;
+    }
+    if (a.cifras_de_mas > 0) {
+        if (const auto i = caracter_de_mas(t, e))
+            marcar_escrita(*i);
+        return;
+    }
+    if (esperada.entero.size() != escrita.entero.size()
+        || esperada.decimales.size() != escrita.decimales.size()
+        || esperada.con_signo != escrita.con_signo) {
+        a.marcas_de_cifra = false;
+        return;
+    }
+    for (qsizetype i = 0; i < e.size(); ++i) {
+        if (e.at(i) != t.at(i)) {
+            a.cifras_mal.append(i);
+            marcar_escrita(i);
+        }
+    }
+}
+
 QString nombre(int ranura, bool decimal, Idioma idioma)
 {
     const std::string palabra = numwords::nombre_grupo(ranura, idioma);
@@ -337,11 +428,59 @@ QString nombre(int ranura, bool decimal, Idioma idioma)
                    : segun(idioma, "grupo de más", "extra group");
 }
 
+// Brackets around the marked characters of a text, one pair around each run
+// of them: "7[45]0".
+QString con_marcas(const QString &texto, const QList<qsizetype> &marcadas)
+{
+    QString r;
+    bool dentro = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const bool marcada = marcadas.contains(i);
+        if (marcada != dentro)
+            r += marcada ? u'[' : u']';
+        dentro = marcada;
+        r += texto.at(i);
+    }
+    if (dentro)
+        r += u']';
+    return r;
+}
+
+// The expected figures in groups of three with the judgement's decimal sign
+// and each wrong digit in brackets: "12 4[5]0 003". A bracket never spans
+// the space between two groups.
+QString figuras_con_cifras_marcadas(const AnalisisRespuesta &a)
+{
+    const Partes p = partir(a.esperada);
+    const auto marcar = [&](const QString &grupo, qsizetype desde) {
+        QList<qsizetype> marcadas;
+        for (const qsizetype i : a.cifras_mal) {
+            if (i >= desde && i < desde + grupo.size())
+                marcadas.append(i - desde);
+        }
+        return con_marcas(grupo, marcadas);
+    };
+    QStringList enteros;
+    const qsizetype primero = p.entero.size() % 3 == 0 ? 3 : p.entero.size() % 3;
+    for (qsizetype i = 0; i < p.entero.size(); i = i == 0 ? primero : i + 3)
+        enteros.append(marcar(p.entero.mid(i, i == 0 ? primero : 3), i));
+    QString texto = enteros.join(u' ');
+    if (p.con_signo) {
+        QStringList decimales;
+        for (qsizetype j = 0; j < p.decimales.size(); j += 3)
+            decimales.append(marcar(p.decimales.mid(j, 3), p.entero.size() + 1 + j));
+        texto += signo_propio(a.idioma) + decimales.join(u' ');
+    }
+    return texto;
+}
+
 // The expected figures in groups with the judgement's decimal sign, the
 // differing groups in brackets (not when nothing was typed: then every group
-// differs).
+// differs), or the wrong digits alone when the pupil typed the right shape.
 QString figuras_esperadas(const AnalisisRespuesta &a)
 {
+    if (a.marcas_de_cifra)
+        return figuras_con_cifras_marcadas(a);
     QStringList enteros;
     QStringList decimales;
     for (const GrupoComparado &g : a.grupos) {
@@ -366,21 +505,83 @@ QString linea_separadores(const QString &separadores, Idioma idioma)
     return segun(idioma, "Sin puntos entre los grupos.", "No points between groups.");
 }
 
-// The headline names where the group belongs; the group lines say where it was written.
+// A group's place as a sentence says it: "los millones", "las unidades",
+// "the thousands"; past the tables, "un grupo de más".
+QString lugar_del_grupo(int ranura, bool decimal, Idioma idioma)
+{
+    const std::string palabra = numwords::nombre_grupo(ranura, idioma);
+    if (palabra.empty())
+        return decimal ? segun(idioma, "unos decimales de más", "extra decimals")
+                       : segun(idioma, "un grupo de más", "an extra group");
+    const QString n = QString::fromStdString(palabra);
+    if (idioma == Idioma::EN)
+        return QStringLiteral("the ") + n;
+    // "unidades" is the one feminine name among the groups.
+    return (ranura == numwords::ranura_unidades ? QStringLiteral("las ") : QStringLiteral("los ")) + n;
+}
+
+// Where a moved group was written and where it belongs.
 QString linea_movido(const GrupoMovido &m, Idioma idioma)
 {
     const bool decimal = m.ranura_debida < numwords::ranura_unidades;
-    return segun(idioma, "%1 va en %2.", "%1 belongs in %2.")
-        .arg(m.cifras, nombre(m.ranura_debida, decimal, idioma));
+    return segun(idioma, "Escribiste %1 en %2; va en %3.", "You wrote %1 in %2; it belongs in %3.")
+        .arg(m.cifras, lugar_del_grupo(m.ranura_escrita, decimal, idioma),
+             lugar_del_grupo(m.ranura_debida, decimal, idioma));
 }
 
-// The line a later moved group gets among the details.
-QString linea_movido_detalle(const GrupoMovido &m, Idioma idioma)
+// The ordinal a pupil reads: "4.ª" / "4th".
+QString ordinal(qsizetype n, Idioma idioma)
 {
-    const bool decimal = m.ranura_debida < numwords::ranura_unidades;
-    return segun(idioma, "Escribiste %1 en %2; va en %3.", "You wrote %1 in %2; it belongs in %3.")
-        .arg(m.cifras, nombre(m.ranura_escrita, decimal, idioma),
-             nombre(m.ranura_debida, decimal, idioma));
+    if (idioma != Idioma::EN)
+        return QStringLiteral("%1.ª").arg(n);
+    const qsizetype decena = n % 100;
+    const qsizetype unidad = n % 10;
+    const char *sufijo = decena >= 11 && decena <= 13 ? "th"
+                         : unidad == 1               ? "st"
+                         : unidad == 2               ? "nd"
+                         : unidad == 3               ? "rd"
+                                                     : "th";
+    return QString::number(n) + QLatin1String(sufijo);
+}
+
+// A digit named by its place as a pupil learns places: "la cifra de las
+// centenas", "la cifra de las decenas de millar", "la cifra de los
+// milésimos", "la 5.ª cifra decimal" / "the hundreds digit", "the ten
+// thousands digit", "the thousandths digit", "the 5th decimal digit".
+// `posicion` is the digit's index in the expected figures, comma included.
+QString cifra_por_lugar(const QString &esperada, qsizetype posicion, Idioma idioma)
+{
+    const bool en = idioma == Idioma::EN;
+    const qsizetype coma = esperada.indexOf(u',');
+    const qsizetype enteras = coma < 0 ? esperada.size() : coma;
+    if (posicion > enteras) {
+        const qsizetype lugar = posicion - enteras; // 1 for the tenths
+        if (lugar <= 3) {
+            const QString nombre = QString::fromStdString(
+                numwords::nombre_grupo(numwords::ranura_unidades - int(lugar), idioma));
+            return en ? QStringLiteral("the %1 digit").arg(nombre)
+                      : QStringLiteral("la cifra de los %1").arg(nombre);
+        }
+        return segun(idioma, "la %1 cifra decimal", "the %1 decimal digit").arg(ordinal(lugar, idioma));
+    }
+    const qsizetype desde_unidades = enteras - 1 - posicion;
+    const int dentro = int(desde_unidades % 3);
+    const int grupo = int(desde_unidades / 3);
+    if (en) {
+        if (grupo == 0)
+            return QStringLiteral("the %1 digit").arg(QLatin1String(std::array{"units", "tens", "hundreds"}[dentro]));
+        const QString escala = QString::fromStdString(
+            numwords::nombre_grupo(numwords::ranura_unidades + grupo, idioma));
+        return QStringLiteral("the %1%2 digit")
+            .arg(QLatin1String(std::array{"", "ten ", "hundred "}[dentro]), escala);
+    }
+    // Spanish pupils name the places by a singular scale: unidades de millar,
+    // decenas de millón, centenas de millardo.
+    constexpr std::array<const char *, 7> escalas{
+        "", " de millar", " de millón", " de millardo", " de billón", " de millar de billón", " de trillón"};
+    const QString escala = grupo < int(escalas.size()) ? QString::fromUtf8(escalas[std::size_t(grupo)]) : QString();
+    return QStringLiteral("la cifra de las %1%2")
+        .arg(QLatin1String(std::array{"unidades", "decenas", "centenas"}[dentro]), escala);
 }
 
 QString lista_sueltos(const QList<GrupoSuelto> &grupos, Idioma idioma, bool con_nombre)
@@ -422,9 +623,17 @@ QString linea_ceros(int ceros_de_mas, Idioma idioma)
 QString linea_cifra(const AnalisisRespuesta &a, Idioma idioma)
 {
     if (a.cifras_de_mas < 0)
-        return segun(idioma, "Falta una cifra.", "One figure is missing.");
+        return segun(idioma, "Falta una cifra.", "A figure is missing.");
     if (a.cifras_de_mas > 0)
         return segun(idioma, "Sobra una cifra.", "One figure too many.");
+    if (a.cifras_mal.size() == 1) {
+        const QString cifra = cifra_por_lugar(a.esperada, a.cifras_mal.first(), idioma);
+        if (idioma == Idioma::EN)
+            return QStringLiteral("%1 is wrong.").arg(cifra.left(1).toUpper() + cifra.mid(1));
+        return QStringLiteral("Está mal %1.").arg(cifra);
+    }
+    if (a.cifras_mal.size() > 1)
+        return segun(idioma, "Están mal %1 cifras.", "%1 digits are wrong.").arg(a.cifras_mal.size());
     const auto distintos = std::count_if(a.grupos.begin(), a.grupos.end(),
                                          [](const GrupoComparado &g) { return g.difiere; });
     if (distintos != 1)
@@ -432,8 +641,20 @@ QString linea_cifra(const AnalisisRespuesta &a, Idioma idioma)
             .arg(distintos);
     const auto g = std::find_if(a.grupos.begin(), a.grupos.end(),
                                 [](const GrupoComparado &g) { return g.difiere; });
-    return segun(idioma, "Cifra errónea: %1.", "Wrong figure: %1.")
-        .arg(nombre(g->ranura, g->decimal, idioma));
+    return segun(idioma, "Cifras erróneas en %1.", "Wrong figures in %1.")
+        .arg(lugar_del_grupo(g->ranura, g->decimal, idioma));
+}
+
+QString linea_decimales(const AnalisisRespuesta &a, Idioma idioma)
+{
+    if (a.ceros_al_final == 1)
+        return segun(idioma, "Sobra un cero al final.", "A zero too many at the end.");
+    if (a.ceros_al_final > 1)
+        return segun(idioma, "Sobran %1 ceros al final.", "%1 zeros too many at the end.")
+            .arg(a.ceros_al_final);
+    if (a.sin_decimales)
+        return segun(idioma, "Faltan los decimales.", "The decimals are missing.");
+    return segun(idioma, "Decimales fuera de lugar.", "Decimals in the wrong place.");
 }
 
 // The decimal sign of the judgement's language, said in `idioma`.
@@ -456,7 +677,7 @@ QString titular(const AnalisisRespuesta &a, Idioma idioma)
     case TipoError::CifraErronea:
         return linea_cifra(a, idioma);
     case TipoError::LugaresDecimales:
-        return segun(idioma, "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        return linea_decimales(a, idioma);
     case TipoError::SignoDecimal:
         return linea_signo(a.idioma, idioma);
     case TipoError::Separadores:
@@ -544,9 +765,15 @@ AnalisisRespuesta analizar_respuesta(const QString &esperada, const QString &esc
         return a;
 
     a.escrita = escrita.trimmed();
+    a.esperada = esperada_coma;
     const Partes e = partir(esperada_coma);
     const Escritura leida = leer_escritura(limpia, e.con_signo, idioma);
-    const Partes t = partir(leida.normal);
+    Partes t = partir(leida.normal);
+    // One zero before the sign of a number under one is right, as the check
+    // takes it: the rest of the answer is judged without it.
+    const bool cero_ante_signo = e.entero.isEmpty() && t.con_signo && t.entero.startsWith(u'0');
+    if (cero_ante_signo)
+        t.entero.remove(0, 1);
     a.separadores = leida.separadores;
     a.con_signo_esperado = e.con_signo;
     a.escrita_vacia = limpia.isEmpty();
@@ -563,6 +790,14 @@ AnalisisRespuesta analizar_respuesta(const QString &esperada, const QString &esc
         a.tipo = TipoError::Separadores;
     else
         a.tipo = tipo_por_grupos(e, t, a);
+    // Separators read where the sign stood leave no sign to line the groups
+    // up by: they are not compared.
+    if (a.tipo == TipoError::Separadores && t.con_signo != e.con_signo) {
+        for (GrupoComparado &g : a.grupos)
+            g.difiere = false;
+    }
+    if (a.tipo == TipoError::CifraErronea || a.ceros_al_final > 0)
+        marcar_cifras(e, t, cero_ante_signo ? 1 : 0, a);
     return a;
 }
 
@@ -618,12 +853,15 @@ Explicacion explicar(const AnalisisRespuesta &a, Idioma idioma)
     x.era = segun(idioma, "Era: ", "It was: ") + figuras_esperadas(a);
     if (a.escrita_vacia)
         return x;
-    x.escribiste = segun(idioma, "Escribiste: ", "You wrote: ") + a.escrita;
+    x.escribiste = segun(idioma, "Escribiste: ", "You wrote: ")
+                   + con_marcas(a.escrita, a.cifras_mal_escritas);
     if (a.tipo != TipoError::Separadores && !a.separadores.isEmpty())
         x.detalles.append(linea_separadores(a.separadores, idioma));
     for (qsizetype i = 1; i < a.movidos.size(); ++i)
-        x.detalles.append(linea_movido_detalle(a.movidos.at(i), idioma));
-    if (a.sobrantes.isEmpty()) {
+        x.detalles.append(linea_movido(a.movidos.at(i), idioma));
+    // The zeros added at the end are marked where they were typed; the
+    // groups would only name places the number does not have.
+    if (a.sobrantes.isEmpty() && a.ceros_al_final == 0) {
         for (const GrupoComparado &g : a.grupos) {
             if (g.difiere)
                 x.detalles.append(linea_grupo(g, idioma));

@@ -62,6 +62,8 @@ struct AnalisisRespuesta {
     numwords::Idioma idioma = numwords::Idioma::ES;
     // What the pupil typed, as typed (blanks at the ends left out).
     QString escrita;
+    // The expected figures, a comma for the decimal sign.
+    QString esperada;
     // Whole groups from the highest down, then the decimal groups from the sign.
     QList<GrupoComparado> grupos;
     QList<GrupoMovido> movidos;
@@ -72,6 +74,18 @@ struct AnalisisRespuesta {
     // 1 or -1 when the typed figures are the expected ones with one digit
     // more or less; 0 otherwise.
     int cifras_de_mas = 0;
+    // Zeros typed after the last expected decimal ("5,3380" for "5,338").
+    int ceros_al_final = 0;
+    // The decimals left out altogether, the sign with them ("12" for "12,5").
+    bool sin_decimales = false;
+    // Whether the figures lines mark single digits rather than whole groups:
+    // digits typed wrong where the typed figures have the expected shape, a
+    // digit missing or extra, zeros added after the last decimal. The places
+    // are those in the expected figures (with a comma as the sign) and in
+    // what the pupil typed.
+    bool marcas_de_cifra = false;
+    QList<qsizetype> cifras_mal;
+    QList<qsizetype> cifras_mal_escritas;
     // The marks typed between groups as thousands separators ("," "." or both).
     QString separadores;
     bool con_signo_esperado = false;
@@ -95,9 +109,10 @@ QString agrupar_cifras(const QString &cifras, numwords::Idioma idioma);
 
 // The explanation of a wrong answer in one language: a headline saying what
 // went wrong, the expected figures in groups with the differing ones in
-// brackets ("Era: 12 [450] 003"), the figures as typed, then the details:
-// one line per differing group named by its scale ("millardos: escribiste
-// 045, era 450") and any further note.
+// brackets ("Era: 12 [450] 003"; a wrong digit alone is bracketed, in both
+// lines: "Era: 12 4[5]0 003", "Escribiste: 124[6]0003"), the figures as
+// typed, then the details: one line per differing group named by its scale
+// ("millardos: escribiste 045, era 450") and any further note.
 struct Explicacion {
     QString titular;
     QString era;

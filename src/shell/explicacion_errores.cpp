@@ -58,6 +58,12 @@ void ExplicacionErrores::btDetallesClick()
     proteger(m_c.panel->window(), [&] {
         if (m_analisis)
             mostrar_mensaje(m_c.panel->window(), explicar(*m_analisis, m_idioma).completa());
+        // Back where the figures are typed, so that typing and Enter go on
+        // where the pupil left them.
+        if (m_c.respuesta->isVisible()) {
+            m_c.respuesta->activateWindow();
+            m_c.respuesta->setFocus(Qt::OtherFocusReason);
+        }
     });
 }
 

@@ -32,8 +32,9 @@ public:
         QLabel *panel;
         QPushButton *detalles;
         QCheckBox *casilla;
-        // The answer box: the panel takes its font and its width.
-        const QWidget *respuesta;
+        // The answer box: the panel takes its font and its width, and the
+        // focus goes back to it when the details are closed.
+        QWidget *respuesta;
     };
     // The controls belong to the main window; the casilla starts as the
     // settings say. The panel may grow down to the bottom of its designed room.

@@ -132,11 +132,8 @@ std::string decimales_a_letras(std::string_view cifras)
         const std::string r = grupo_con_escala(cifras, numwords::ranura_unidades);
         if (r.empty())
             return r;
-        if (cifras[0] != '0')
-            return r + palabra(Fraccion::Decimos);
-        if (cifras[1] != '0')
-            return r + palabra(Fraccion::Centesimos);
-        return r + palabra(Fraccion::Milesimos);
+        // The word of the last place: tenths, hundredths or thousandths.
+        return r + palabra(Fraccion(int(Fraccion::Decimos) + int(n) - 1));
     }
     const std::size_t m = (n + 2) / 3 * 3;
     const std::string relleno = std::string(cifras) + std::string(m - n, '0');

@@ -160,11 +160,16 @@ private slots:
         QTest::addRow("a zero fraction has no words") << "000" << QStringList{"", ""};
         QTest::addRow("one digit is tenths")
             << "5" << QStringList{"cinco  décimos", "five   tenth"};
-        QTest::addRow("two digits led by a digit are still tenths")
-            << "25" << QStringList{"veinticinco  décimos", "twenty-five   tenth"};
-        QTest::addRow("one leading zero makes hundredths")
-            << "025" << QStringList{"  veinticinco  centésimos", "  twenty-five   hundredth"};
-        QTest::addRow("two leading zeros make thousandths")
+        QTest::addRow("two digits are hundredths")
+            << "25" << QStringList{"veinticinco  centésimos", "twenty-five   hundredth"};
+        QTest::addRow("two digits led by a zero are hundredths")
+            << "05" << QStringList{"cinco  centésimos", "five   hundredth"};
+        QTest::addRow("three digits are thousandths")
+            << "123" << QStringList{" ciento veintitres  milésimos",
+                                    " one hundred twenty-three   thousandth"};
+        QTest::addRow("three digits led by one zero are thousandths")
+            << "025" << QStringList{"  veinticinco  milésimos", "  twenty-five   thousandth"};
+        QTest::addRow("three digits led by two zeros are thousandths")
             << "005" << QStringList{"  cinco  milésimos", "  five   thousandth"};
         QTest::addRow("four digits are padded to millionths")
             << "0123"

@@ -137,28 +137,38 @@ private slots:
         QTest::addRow("12,5") << "12,5"
                               << QStringList{"doce  unidades con cinco décimos",
                                              "twelve  units with five  tenth"};
-        QTest::addRow("hundredths") << "3,05"
-                                    << QStringList{"tres  unidades con cinco centésimos",
-                                                   "three  units with five  hundredth"};
-        QTest::addRow("two digits led by a digit are tenths")
+        // One to three fraction digits take the word of their last place,
+        // whatever zeros lead them.
+        QTest::addRow("one digit: tenths")
+            << "3,7" << QStringList{"tres  unidades con siete décimos", "three  units with seven  tenth"};
+        QTest::addRow("two digits led by zero: hundredths")
+            << "3,05"
+            << QStringList{"tres  unidades con cinco centésimos", "three  units with five  hundredth"};
+        QTest::addRow("two digits: hundredths, not tenths")
             << "3,25"
-            << QStringList{"tres  unidades con veinticinco décimos",
-                           "three  units with twenty-five  tenth"};
-        QTest::addRow("a trailing zero is read")
+            << QStringList{"tres  unidades con veinticinco centésimos",
+                           "three  units with twenty-five  hundredth"};
+        QTest::addRow("a trailing zero is read, still hundredths")
             << "3,50"
-            << QStringList{"tres  unidades con cincuenta décimos",
-                           "three  units with fifty  tenth"};
-        QTest::addRow("thousandths") << "3,005"
-                                     << QStringList{"tres  unidades con  cinco milésimos",
-                                                    "three  units with  five  thousandth"};
-        QTest::addRow("three digits led by one zero are hundredths")
-            << "3,025"
-            << QStringList{"tres  unidades con  veinticinco centésimos",
-                           "three  units with  twenty-five  hundredth"};
-        QTest::addRow("three digits led by a digit are tenths")
+            << QStringList{"tres  unidades con cincuenta centésimos",
+                           "three  units with fifty  hundredth"};
+        QTest::addRow("three digits led by two zeros: thousandths")
+            << "3,005"
+            << QStringList{"tres  unidades con  cinco milésimos", "three  units with  five  thousandth"};
+        QTest::addRow("three digits led by one zero: thousandths, not hundredths")
+            << "3,049"
+            << QStringList{"tres  unidades con  cuarentinueve milésimos",
+                           "three  units with  forty-nine  thousandth"};
+        QTest::addRow("three digits: thousandths, not tenths")
             << "3,123"
-            << QStringList{"tres  unidades con  ciento veintitres décimos",
-                           "three  units with  one hundred twenty-three  tenth"};
+            << QStringList{"tres  unidades con  ciento veintitres milésimos",
+                           "three  units with  one hundred twenty-three  thousandth"};
+        QTest::addRow("a hundredths number under one")
+            << ",47" << QStringList{" unidades con cuarentisiete centésimos",
+                                    " units with forty-seven  hundredth"};
+        QTest::addRow("a thousandths number under one")
+            << "0,639" << QStringList{" unidades con  seiscientos treintinueve milésimos",
+                                      " units with  six hundred thirty-nine  thousandth"};
         QTest::addRow("four digits are millionths")
             << "45,0123"
             << QStringList{"cuarenticinco  unidades con  doce mil trescientos  millonésimos",

@@ -24,7 +24,15 @@ private slots:
         QTest::addRow("English point is right") << "12.5" << "12,5" << Idioma::EN << true;
         QTest::addRow("English with a comma is wrong") << "12,5" << "12,5" << Idioma::EN << false;
         QTest::addRow("leading zeros typed are wrong") << "0045" << "45" << Idioma::ES << false;
-        QTest::addRow("a lone whole zero typed is wrong") << "0,5" << ",5" << Idioma::ES << false;
+        QTest::addRow("a zero before the comma is right") << "0,5" << ",5" << Idioma::ES << true;
+        QTest::addRow("a zero before the point is right in English")
+            << "0.639" << ",639" << Idioma::EN << true;
+        QTest::addRow("the zero typed with spaces around it") << " 0 ,639" << ",639" << Idioma::ES << true;
+        QTest::addRow("two zeros before the comma are wrong") << "00,5" << ",5" << Idioma::ES << false;
+        QTest::addRow("a zero before the other language's sign is wrong")
+            << "0.5" << ",5" << Idioma::ES << false;
+        QTest::addRow("a zero before a whole number is still wrong") << "045" << "45" << Idioma::ES << false;
+        QTest::addRow("a zero before a number over one is wrong") << "012,5" << "12,5" << Idioma::ES << false;
         QTest::addRow("the comma and 5 is right") << ",5" << ",5" << Idioma::ES << true;
         QTest::addRow("English point and 5 is right") << ".5" << ",5" << Idioma::EN << true;
         QTest::addRow("an empty answer is wrong") << "" << "45" << Idioma::ES << false;
@@ -56,6 +64,8 @@ private slots:
         QTest::addRow("case of a to z does not count") << "1E" << "1e" << true;
         QTest::addRow("blanks at the ends do not count") << " 45\t" << "45" << true;
         QTest::addRow("an older answer against a new number") << "45" << "46" << false;
+        QTest::addRow("the zero before the sign of a number under one") << "0,639" << ",639" << true;
+        QTest::addRow("the zero before an English point") << "0.639" << ".639" << true;
     }
     void coincidencia_de_estadisticas()
     {

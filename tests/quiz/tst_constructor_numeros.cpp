@@ -30,8 +30,8 @@ private slots:
         QTest::addRow("4: a trailing zero the draw drops") << 4 << "3,000070" << false;
         QTest::addRow("5: three free places") << 5 << "7,045" << true;
         QTest::addRow("5: four places") << 5 << "7,0451" << false;
-        QTest::addRow("6: the fixed zero, then two") << 6 << "12,045" << true;
-        QTest::addRow("6: without the fixed zero") << 6 << "12,45" << false;
+        QTest::addRow("6: two places") << 6 << "12,45" << true;
+        QTest::addRow("6: three places are thousandths") << 6 << "12,045" << false;
         QTest::addRow("7: a leading zero as drawn") << 7 << "0,5" << true;
         QTest::addRow("7: two places") << 7 << "1,25" << false;
         QTest::addRow("8: leading zeros as drawn") << 8 << "0045" << true;

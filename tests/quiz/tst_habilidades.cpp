@@ -159,9 +159,9 @@ private slots:
              "+cifras +lugares +signo +tras_coma +tiempo");
         fila("5: a whole-part group moved, and the order has no such skill", 5, "12345,6", mal,
              TipoError::GrupoDesplazado, "-cifras");
-        fila("6: right, two zeros where one is fixed", 6, "12,005", bien, TipoError::Ninguno,
+        fila("6: right, a zero before the drawn digit", 6, "12,05", bien, TipoError::Ninguno,
              "+cifras +lugares +signo +tras_coma +tiempo");
-        fila("6: right, only the fixed zero", 6, "12,05", bien, TipoError::Ninguno,
+        fila("6: right, two places of their own", 6, "12,47", bien, TipoError::Ninguno,
              "+cifras +lugares +signo +tiempo");
         fila("7: right", 7, "12,5", bien, TipoError::Ninguno, "+cifras +lugares +signo +tiempo");
         fila("7: drawn 0,5, expected as the comma and 5", 7, ",5", bien, TipoError::Ninguno,

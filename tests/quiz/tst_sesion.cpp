@@ -350,6 +350,10 @@ void TstSesion::ronda_de_practica_data()
         << 7 << Idioma::ES << n12_5 << "12,5" << "12,50" << false << false << "12,5";
     QTest::addRow("below one the comma and 5 are right")
         << 7 << Idioma::ES << QList<int>{0, 0, 5} << "0,5" << ",5" << false << true << "";
+    QTest::addRow("below one a zero before the comma is right and teaches nothing")
+        << 7 << Idioma::ES << QList<int>{0, 0, 5} << "0,5" << "0,5" << false << true << "";
+    QTest::addRow("below one a zero before the English point is right")
+        << 5 << Idioma::EN << QList<int>{0, 0, 6, 3, 9} << "0,639" << "0.639" << false << true << "";
     QTest::addRow("English point is right") << 7 << Idioma::EN << n12_5 << "12,5" << "12.5" << false << true << "";
     QTest::addRow("English comma is wrong and the point is taught")
         << 7 << Idioma::EN << n12_5 << "12,5" << "12,5" << false << false << "12.5";

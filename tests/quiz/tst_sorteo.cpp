@@ -78,8 +78,8 @@ private slots:
         QTest::addRow("micro, longest") << 4 << true << "99999,000999" << 45000;
         QTest::addRow("mili, three free places") << 5 << false << "9,999" << 45000;
         QTest::addRow("mili, longest") << 5 << true << "99999,999" << 45000;
-        QTest::addRow("centi, three places, the first 0") << 6 << false << "9,099" << 30000;
-        QTest::addRow("centi, longest") << 6 << true << "99999,099" << 30000;
+        QTest::addRow("centi, two places") << 6 << false << "9,99" << 30000;
+        QTest::addRow("centi, longest") << 6 << true << "99999,99" << 30000;
         QTest::addRow("deci, shortest") << 7 << false << "9,9" << 30000;
         QTest::addRow("deci, longest") << 7 << true << "99999,9" << 30000;
         QTest::addRow("kilo, shortest") << 8 << false << "9999" << 600000;
@@ -121,6 +121,9 @@ private slots:
         QTest::addRow("micro 3,000070 becomes 3,00007")
             << 4 << QList<int>{0, 3, 2, 0, 7, 0} << "3,00007" << "3,00007";
         QTest::addRow("mili 7,000 becomes 7") << 5 << QList<int>{0, 7, 0, 0, 0} << "7" << "7";
+        QTest::addRow("centi 0,47 expects the comma and 47")
+            << 6 << QList<int>{0, 0, 4, 7} << "0,47" << ",47";
+        QTest::addRow("centi 3,50 becomes 3,5") << 6 << QList<int>{0, 3, 5, 0} << "3,5" << "3,5";
         QTest::addRow("deci 0,0 is drawn again")
             << 7 << QList<int>{0, 0, 0, 0, 0, 3} << "0,3" << ",3";
         QTest::addRow("kilo 0000 is drawn again")

@@ -372,11 +372,11 @@ void TstSeguimientoAlumno::explicacion_data()
 
     QTest::addRow("Spanish, a wrong digit")
         << false << "1011"
-        << QStringLiteral("Cifra errónea: unidades.\nEra: 1 [111]\nEscribiste: 1011\n"
+        << QStringLiteral("Está mal la cifra de las centenas.\nEra: 1 [1]11\nEscribiste: 1[0]11\n"
                           "unidades: escribiste 011, era 111");
     QTest::addRow("English, a wrong digit")
         << true << "1011"
-        << "Wrong figure: units.\nIt was: 1 [111]\nYou wrote: 1011\n"
+        << "The hundreds digit is wrong.\nIt was: 1 [1]11\nYou wrote: 1[0]11\n"
            "units: you wrote 011, it was 111";
     QTest::addRow("English, separators shown as typed")
         << true << "1,111" << "No commas between groups.\nIt was: 1 111\nYou wrote: 1,111";
@@ -440,7 +440,7 @@ void TstSeguimientoAlumno::un_error_nuevo_reemplaza_al_anterior()
     responder(QStringLiteral("11111"));
     fijar_mostrador_mensaje([this](QWidget *, const QString &texto) { m_mensajes << texto; });
     QCOMPARE(al_abrir_la_caja,
-             QStringList({QStringLiteral("Cifra errónea: unidades."), QStringLiteral("Sobra una cifra.")}));
+             QStringList({QStringLiteral("Está mal la cifra de las centenas."), QStringLiteral("Sobra una cifra.")}));
 }
 
 void TstSeguimientoAlumno::el_tipo_del_panel_es_el_del_historial_data()
@@ -465,17 +465,18 @@ void TstSeguimientoAlumno::el_tipo_del_panel_es_el_del_historial_data()
         }
     };
     fila(0, "8,000000000000000123", "8d000000000000123", "grupo_desplazado",
-         "123 va en trillonesimos.", "123 belongs in quintillionths.");
+         "Escribiste 123 en los milbillonesimos; va en los trillonesimos.",
+         "You wrote 123 in the quuadrillionths; it belongs in the quintillionths.");
     fila(1, "4521,000000000000307", "4521x000000000000307", "signo_decimal",
          "En español, coma decimal.", "In English, a decimal point.");
-    fila(2, "12,00000000045", "12d000000000450", "decimales", "Decimales fuera de lugar.",
-         "Decimals in the wrong place.");
+    fila(2, "12,00000000045", "12d000000000450", "decimales", "Sobra un cero al final.",
+         "A zero too many at the end.");
     fila(3, "70315,00000078", "70.315d00000078", "separadores", "Sin puntos entre los grupos.",
          "No points between groups.");
     fila(4, "45120,000123", "45,120d000123", "separadores", "Sin comas entre los grupos.",
          "No commas between groups.");
-    fila(5, "12345,125", "12345d215", "cifra", "Cifra errónea: milésimos.", "Wrong figure: thousandths.");
-    fila(6, "31415,092", "31d092", "grupo_desplazado", "Falta el grupo 415 (unidades).",
+    fila(5, "12345,125", "12345d215", "cifra", "Están mal 2 cifras.", "2 digits are wrong.");
+    fila(6, "31415,07", "31d07", "grupo_desplazado", "Falta el grupo 415 (unidades).",
          "You left out 415 (units).");
     fila(7, "8819,2", "8x819d2", "separadores", "Sin puntos entre los grupos.", "No commas between groups.");
     fila(8, "450123", "450", "grupo_desplazado", "Falta el grupo 123 (unidades).",
@@ -484,8 +485,8 @@ void TstSeguimientoAlumno::el_tipo_del_panel_es_el_del_historial_data()
          "You left out 456 (thousands).");
     fila(10, "12450000003", "12450450000003", "grupo_desplazado", "Sobra el grupo 450.",
          "Group 450 is extra.");
-    fila(11, "987654321012345", "987654321012346", "cifra", "Cifra errónea: unidades.",
-         "Wrong figure: units.");
+    fila(11, "987654321012345", "987654321012346", "cifra", "Está mal la cifra de las unidades.",
+         "The units digit is wrong.");
     fila(12, "9007000000000000", "900700000000000", "ceros", "Falta un cero.", "One zero is missing.");
     fila(13, "123456789012345678901", "456789012345678901", "grupo_desplazado",
          "Falta el grupo 123 (trillones).", "You left out 123 (quintillions).");
@@ -511,7 +512,8 @@ void TstSeguimientoAlumno::el_tipo_del_panel_es_el_del_historial()
     QCOMPARE(filas_guardadas.first().section(u' ', -1), codigo);
     QCOMPARE(filas_guardadas.first().section(u'[', 2, 2).section(u']', 0, 0), tecleado);
     QCOMPARE(texto("lExplicacion").section(u'\n', 0, 0), titular);
-    QCOMPARE(texto("lExplicacion").section(u'\n', 2, 2),
+    // The typed figures as typed, but for the marks around wrong digits.
+    QCOMPARE(texto("lExplicacion").section(u'\n', 2, 2).remove(u'[').remove(u']'),
              (ingles ? QStringLiteral("You wrote: ") : QStringLiteral("Escribiste: ")) + tecleado);
 }
 
@@ -524,11 +526,11 @@ void TstSeguimientoAlumno::el_idioma_solo_traduce()
     m_fnal->fijar_indice_cifras(7);
     m_fnal->btPracticarClick();
     responder(QStringLiteral("85007.8"));
-    QCOMPARE(texto("lExplicacion"), QStringLiteral("Wrong figure: thousands.\nIt was: [75] 007.8\n"
-                                                   "You wrote: 85007.8\nthousands: you wrote 85, it was 75"));
+    QCOMPARE(texto("lExplicacion"), QStringLiteral("The ten thousands digit is wrong.\nIt was: [7]5 007.8\n"
+                                                   "You wrote: [8]5007.8\nthousands: you wrote 85, it was 75"));
     QTest::mouseClick(control<QAbstractButton>("Button3"), Qt::LeftButton);
-    QCOMPARE(texto("lExplicacion"), QStringLiteral("Cifra errónea: miles.\nEra: [75] 007.8\n"
-                                                   "Escribiste: 85007.8\nmiles: escribiste 85, era 75"));
+    QCOMPARE(texto("lExplicacion"), QStringLiteral("Está mal la cifra de las decenas de millar.\nEra: [7]5 007.8\n"
+                                                   "Escribiste: [8]5007.8\nmiles: escribiste 85, era 75"));
 }
 
 // The short explanation leaves the rest behind "Detalles…", which shows it whole.
@@ -547,6 +549,18 @@ void TstSeguimientoAlumno::detalles_a_peticion()
     QCOMPARE(m_mensajes, QStringList{QStringLiteral("Cifras erróneas en 2 grupos.\nEra: [1] [111]\n"
                                                     "Escribiste: 12\nmiles: no escribiste nada, era 1\n"
                                                     "unidades: escribiste 12, era 111")});
+
+    // Pressed from the keyboard, the box closes back to the answer box: the
+    // figures typed next go there, and Enter judges them.
+    QVERIFY(QTest::qWaitForWindowActive(m_fnal.get()));
+    auto *eprod = control<QLineEdit>("eProd");
+    eprod->clear();
+    detalles->setFocus();
+    QTest::keyClick(detalles, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), eprod);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1111"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(control<QLabel>("lresultado")->text(), QStringLiteral(":-)"));
     QTest::mouseClick(control<QAbstractButton>("Button4"), Qt::LeftButton);
     QCOMPARE(detalles->text(), QStringLiteral("Details…"));
     QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(detalles);
