@@ -97,6 +97,16 @@ Voz *sustituta_actual = nullptr;
 
 QString motivo_sin_voz(EstadoVoz estado, numwords::Idioma idioma)
 {
+    if (estado != EstadoVoz::sin_respuesta)
+        return motivo_breve_sin_voz(estado, idioma);
+    return motivo_breve_sin_voz(estado, idioma)
+           + (idioma == numwords::Idioma::EN
+                  ? QStringLiteral(" Practice goes on with the words shown.")
+                  : QString::fromUtf8(" La práctica sigue con el texto a la vista."));
+}
+
+QString motivo_breve_sin_voz(EstadoVoz estado, numwords::Idioma idioma)
+{
     const bool en = idioma == numwords::Idioma::EN;
     switch (estado) {
     case EstadoVoz::disponible:
@@ -114,10 +124,8 @@ QString motivo_sin_voz(EstadoVoz estado, numwords::Idioma idioma)
         return en ? QStringLiteral("The speech engine has no English voice.")
                   : QString::fromUtf8("El motor de voz no tiene una voz en español.");
     case EstadoVoz::sin_respuesta:
-        return en ? QStringLiteral("No voice is working: the speech service does not answer. "
-                                   "Practice goes on with the words shown.")
-                  : QString::fromUtf8("Ninguna voz funciona: el servicio de voz no contesta. "
-                                      "La práctica sigue con el texto a la vista.");
+        return en ? QStringLiteral("No voice is working: the speech service does not answer.")
+                  : QString::fromUtf8("Ninguna voz funciona: el servicio de voz no contesta.");
     }
     return QString();
 }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,6 +42,15 @@ constexpr int sesiones_por_omision = 30;
 // At most this many sessions are named under a chart, so their labels never
 // run into each other; the rest are points between them.
 constexpr int rotulos_por_grafico = 5;
+
+// How many session labels fit side by side under a chart view that wide:
+// each label is a date and a time, with room between them; the value axis
+// and the margins take about 60 pixels.
+int rotulos_que_caben(const QCategoryAxis &eje, int ancho_vista)
+{
+    const int rotulo = QFontMetrics(eje.labelsFont()).horizontalAdvance(QStringLiteral("00/00 00:00")) + 24;
+    return std::clamp((ancho_vista - 60) / rotulo, 1, rotulos_por_grafico);
+}
 
 QString elegir_archivo_real(QWidget *padre, const QString &titulo, const QString &sugerido)
 {
@@ -65,6 +76,16 @@ void poner_fila(QTableWidget *tabla, int fila, const QStringList &celdas, const 
     }
 }
 
+// Wide enough for its longest item and the arrow, in any style: a style
+// sheet's frame (high contrast) leaves the text less room than the plain style.
+void ancho_para_el_texto(QComboBox *combo)
+{
+    int texto = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        texto = std::max(texto, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    combo->setMinimumWidth(texto + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+}
+
 QTableWidget *crear_tabla(int columnas, const char *nombre, QWidget *padre)
 {
     auto *tabla = new QTableWidget(0, columnas, padre);
@@ -72,6 +93,9 @@ QTableWidget *crear_tabla(int columnas, const char *nombre, QWidget *padre)
     tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrows move between the cells; Tab leaves the table, so the
+    // controls after it are reached by keyboard.
+    tabla->setTabKeyNavigation(false);
     tabla->verticalHeader()->hide();
     tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return tabla;
@@ -160,6 +184,7 @@ PanelProgreso::Grafico PanelProgreso::crear_grafico(const char *nombre)
     g.vista->setObjectName(QLatin1String(nombre));
     g.vista->setRenderHint(QPainter::Antialiasing);
     g.vista->setMinimumHeight(170);
+    g.vista->installEventFilter(this);
     // A picture of the sessions table, which the keyboard and screen readers reach.
     g.vista->setFocusPolicy(Qt::NoFocus);
     g.vista->viewport()->setFocusPolicy(Qt::NoFocus);
@@ -205,6 +230,15 @@ void PanelProgreso::fijar_elector_archivo(ElectorArchivo elector)
 QString PanelProgreso::texto(const char *es, const char *en) const
 {
     return QString::fromUtf8(m_idioma == Idioma::EN ? en : es);
+}
+
+bool PanelProgreso::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A chart shown, or made wider or narrower, names as many sessions as fit.
+    const bool ancho_nuevo = evento->type() == QEvent::Resize || evento->type() == QEvent::Show;
+    if (ancho_nuevo && (objeto == m_precision.vista || objeto == m_mediana.vista))
+        pintar_graficos();
+    return VistaProgreso::eventFilter(objeto, evento);
 }
 
 void PanelProgreso::changeEvent(QEvent *evento)
@@ -337,6 +371,8 @@ void PanelProgreso::pintar()
     for (const FilaOrden &f : m_ordenes)
         m_cbOrden->addItem(nombre_orden(f.orden, m_idioma), f.orden);
     m_cbOrden->setCurrentIndex(std::max(0, m_cbOrden->findData(elegido)));
+    ancho_para_el_texto(m_cbOrden);
+    ancho_para_el_texto(m_cbSesiones);
 
     pintar_graficos();
     pintar_sesiones();
@@ -364,11 +400,16 @@ void PanelProgreso::pintar_graficos()
         mas_lenta = std::max(mas_lenta, punto.mediana_segundos);
     }
 
-    // The sessions named under the charts: evenly spread, the last always.
-    QCategoryAxis *ejes[] = {m_precision.eje_sesiones, m_mediana.eje_sesiones};
+    // The sessions named under the charts: evenly spread, as many as fit
+    // without touching, the last always.
     const qsizetype n = mostradas.size();
-    const qsizetype paso = std::max<qsizetype>(1, (n + rotulos_por_grafico - 1) / rotulos_por_grafico);
-    for (QCategoryAxis *eje : ejes) {
+    for (const Grafico *g : {&m_precision, &m_mediana}) {
+        QCategoryAxis *eje = g->eje_sesiones;
+        // Not shown yet, the view has no width of its own: it is named again
+        // when it is shown.
+        const int rotulos = g->vista->isVisible() ? rotulos_que_caben(*eje, g->vista->width())
+                                                  : rotulos_por_grafico;
+        const qsizetype paso = std::max<qsizetype>(1, (n + rotulos - 1) / rotulos);
         for (const QString &rotulo : eje->categoriesLabels())
             eje->remove(rotulo);
         eje->setTitleText(texto("Sesión", "Session"));

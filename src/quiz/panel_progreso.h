@@ -41,6 +41,7 @@ public:
     void fijar_elector_archivo(ElectorArchivo elector) override;
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
 private:

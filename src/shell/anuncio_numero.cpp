@@ -144,6 +144,7 @@ void AnuncioNumero::escuchar_cambiado(bool activo)
             if (!m_c.escuchar->isChecked())
                 return;
             m_decir_al_saber = m_aviso != Aviso::nada;
+            m_voz_lista_tarde = false;
             consultar_voz();
         });
     }, Qt::QueuedConnection);
@@ -173,6 +174,7 @@ void AnuncioNumero::consultar_voz()
         connect(&voz(), &Voz::hablando, this, &AnuncioNumero::voz_hablando);
     }
     m_esperando_estado = true;
+    pintar_linea_estado();
     esperar_voz();
     voz().consultar(m_idioma);
 }
@@ -193,6 +195,12 @@ void AnuncioNumero::esperar_voz()
 void AnuncioNumero::voz_conocida(numwords::Idioma, EstadoVoz estado)
 {
     proteger(m_c.respuesta->window(), [&] {
+        // A voice that answers after listening was given up (its first start
+        // can take longer than the wait) is ready now: the pupil is told to
+        // tick "Escuchar" again, rather than left with no word at all.
+        m_voz_lista_tarde = m_consulta_vencida && estado == EstadoVoz::disponible
+                            && !m_c.escuchar->isChecked();
+        m_consulta_vencida = false;
         m_esperando_estado = false;
         if (estado != EstadoVoz::disponible)
             m_esperando_habla = false;
@@ -221,6 +229,7 @@ void AnuncioNumero::plazo_vencido()
     m_plazo->stop();
     if (!m_esperando_estado && !m_esperando_habla)
         return;
+    m_consulta_vencida = m_esperando_estado;
     m_esperando_estado = m_esperando_habla = m_decir_al_saber = false;
     mostrar_estado_voz(EstadoVoz::sin_respuesta);
 }
@@ -248,4 +257,22 @@ void AnuncioNumero::mostrar_estado_voz(EstadoVoz estado)
         if (control->accessibleDescription() != motivo)
             control->setAccessibleDescription(motivo);
     }
+    pintar_linea_estado();
+}
+
+// Ticked, "Escuchar" waits for the voice's answer: the line says so, and then
+// why no voice speaks, if none does, so the pupil never sees it ticked with
+// nothing said and no word of why.
+void AnuncioNumero::pintar_linea_estado()
+{
+    QString texto;
+    if (m_esperando_estado && m_c.escuchar->isChecked())
+        texto = en(m_idioma, "Buscando una voz…", "Looking for a voice…");
+    else if (m_voz_lista_tarde && m_estado_voz == EstadoVoz::disponible)
+        texto = en(m_idioma, "La voz ya responde: marca «Escuchar» otra vez.",
+                   "The voice answers now: tick “Listen” again.");
+    else if (m_estado_voz != EstadoVoz::disponible)
+        texto = motivo_breve_sin_voz(m_estado_voz, m_idioma);
+    m_c.estado->setText(texto);
+    m_c.estado->setVisible(!texto.isEmpty());
 }

@@ -29,7 +29,8 @@ struct RespuestaJuzgada;
 // loads it. Nothing here waits for the voice: a voice that cannot speak, or
 // that has not begun to speak three seconds after it was asked, leaves
 // listening off, the words shown and "Repetir" disabled, and "Escuchar" says
-// why, to the eye and to a screen reader.
+// why, to the eye and to a screen reader; the line of status under them says
+// it too, and while the voice is being asked, that it is looked for.
 class AnuncioNumero : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
         QCheckBox *escuchar;
         QCheckBox *ocultar;
         QPushButton *repetir;
+        // A line under them: that a voice is being looked for, or why none speaks.
+        QLabel *estado;
     };
 
     AnuncioNumero(Sesion &sesion, const Controles &controles, QObject *padre);
@@ -70,6 +73,7 @@ private:
     void voz_hablando();
     void plazo_vencido();
     void mostrar_estado_voz(EstadoVoz estado);
+    void pintar_linea_estado();
     void esperar_voz();
 
     Controles m_c;
@@ -84,6 +88,10 @@ private:
     bool m_esperando_estado = false;
     bool m_esperando_habla = false;
     bool m_decir_al_saber = false;
+    // The wait for the voice's answer ran out; an answer that comes later
+    // saying it can speak leaves a word for the pupil.
+    bool m_consulta_vencida = false;
+    bool m_voz_lista_tarde = false;
     EstadoVoz m_estado_voz = EstadoVoz::disponible;
     std::unique_ptr<Temporizador> m_plazo;
 };

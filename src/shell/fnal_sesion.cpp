@@ -44,7 +44,7 @@ void TFnal::conectar_sesion()
     // The explanation of a wrong answer is written before the teaching box opens.
     m_seguimiento = new SeguimientoAlumno(*m_sesion, *m_ui, this);
     new VistaSesion(*m_sesion, *m_ui, this);
-    m_anuncio = new AnuncioNumero(*m_sesion, {m_ui->eProd, m_ui->lf1, m_ui->cbEscuchar, m_ui->cbOcultarTexto, m_ui->btRepetir}, this);
+    m_anuncio = new AnuncioNumero(*m_sesion, {m_ui->eProd, m_ui->lf1, m_ui->cbEscuchar, m_ui->cbOcultarTexto, m_ui->btRepetir, m_ui->lEstadoVoz}, this);
     m_selector_tiempo = new SelectorTiempo(*m_sesion, m_ui->cbTiempoResponder, m_ui->lTiempoResponder, this);
 }
 

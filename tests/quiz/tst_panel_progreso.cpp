@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -109,6 +110,17 @@ class TestPanelProgreso : public QObject
     std::unique_ptr<Historial> historial_nuevo(const char *nombre)
     {
         return std::make_unique<Historial>(m_carpeta.filePath(QLatin1String(nombre)));
+    }
+
+    // A history of its own with a session a day, one right answer each.
+    std::unique_ptr<Historial> historial_de_dias(const char *nombre, int dias)
+    {
+        auto h = historial_nuevo(nombre);
+        for (int i = 0; i < dias; ++i) {
+            const auto s = h->abrir_sesion(ana, comienzo.addDays(i), ModoSesion::Practica, Idioma::ES);
+            anotar(*h, s, 8, "1000", "1000", ResultadoRespuesta::acierto, 2, 1440 * i + 1);
+        }
+        return h;
     }
 
 private slots:
@@ -256,11 +268,7 @@ private slots:
     // few are named, the last always.
     void las_ultimas_30_sesiones()
     {
-        auto h = historial_nuevo("muchas.sqlite");
-        for (int i = 0; i < 35; ++i) {
-            const auto s = h->abrir_sesion(ana, comienzo.addDays(i), ModoSesion::Practica, Idioma::ES);
-            anotar(*h, s, 8, "1000", "1000", ResultadoRespuesta::acierto, 2, 1440 * i + 1);
-        }
+        auto h = historial_de_dias("muchas.sqlite", 35);
         PanelProgreso panel(*h);
         panel.fijar_alumno(ana);
         const auto *precision = hijo<QChartView>(panel, "graficoPrecision");
@@ -325,6 +333,71 @@ private slots:
         QTest::mouseClick(boton, Qt::LeftButton);
         tabla->clearSelection();
         QCOMPARE(estado(), antes);
+    }
+
+    // Under charts as wide as the window gives them, the sessions named
+    // never touch: each label (a date and a time) has its room, in both
+    // languages; a wider panel names more of them.
+    void rotulos_que_no_se_tocan_data()
+    {
+        QTest::addColumn<Idioma>("idioma");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("nombradas");
+        QTest::addRow("Spanish, the window's width") << Idioma::ES << 812 << 3;
+        QTest::addRow("English, the window's width") << Idioma::EN << 812 << 3;
+        QTest::addRow("English, a wide panel") << Idioma::EN << 1400 << 5;
+    }
+    void rotulos_que_no_se_tocan()
+    {
+        QFETCH(Idioma, idioma);
+        QFETCH(int, ancho);
+        QFETCH(int, nombradas);
+        auto h = historial_de_dias(QTest::currentDataTag(), 5);
+        PanelProgreso panel(*h);
+        panel.fijar_alumno(ana);
+        panel.fijar_idioma(idioma);
+        panel.resize(ancho, 560);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        for (const char *nombre : {"graficoPrecision", "graficoMediana"}) {
+            const auto *vista = hijo<QChartView>(panel, nombre);
+            QCategoryAxis *eje = eje_sesiones(vista);
+            const QStringList rotulos = eje->categoriesLabels();
+            const int ancho_rotulo = QFontMetrics(eje->labelsFont())
+                                         .horizontalAdvance(rotulos.first().section(QStringLiteral("<br>"), 1));
+            for (qsizetype i = 1; i < rotulos.size(); ++i) {
+                const qreal a = vista->chart()->mapToPosition({eje->endValue(rotulos.at(i - 1)), 0}).x();
+                const qreal b = vista->chart()->mapToPosition({eje->endValue(rotulos.at(i)), 0}).x();
+                QVERIFY2(b - a > ancho_rotulo, qPrintable(QStringLiteral("%1 and %2 are %3 px apart, a label is %4 px")
+                                                              .arg(rotulos.at(i - 1), rotulos.at(i)).arg(b - a).arg(ancho_rotulo)));
+            }
+            QCOMPARE(rotulos.size(), nombradas);
+        }
+    }
+
+    // The sessions table is one stop of the Tab key, as every list is: the
+    // arrows choose a session, Tab goes on to "Ocultar sesión", Space hides
+    // the session, and Shift+Tab leaves the table the other way.
+    void sesiones_con_el_teclado()
+    {
+        auto h = historial_de_dias("teclado.sqlite", 3);
+        PanelProgreso panel(*h);
+        panel.fijar_alumno(ana);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        auto *tabla = hijo<QTableWidget>(panel, "tablaSesiones");
+        auto *boton = hijo<QPushButton>(panel, "btOcultarSesion");
+        tabla->setFocus();
+        tabla->setCurrentCell(0, 0);
+        QTest::keyClick(tabla, Qt::Key_Down);
+        QCOMPARE(tabla->currentRow(), 1);
+        QTest::keyClick(tabla, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), boton);
+        QTest::keyClick(boton, Qt::Key_Space);
+        QCOMPARE(h->sesiones(ana).value(1).oculta, true);
+        tabla->setFocus();
+        QTest::keyClick(tabla, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != tabla);
     }
 
     void nombres_accesibles_data()

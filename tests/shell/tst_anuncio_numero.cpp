@@ -64,6 +64,7 @@ private slots:
     void sin_voz_utilizable();
     void voz_que_no_contesta_data();
     void voz_que_no_contesta();
+    void voz_que_contesta_tarde();
     void ocultar_texto_data();
     void ocultar_texto();
     void la_voz_no_se_carga_al_arrancar();
@@ -205,13 +206,14 @@ QStringList TstAnuncioNumero::estado_escuchar() const
 {
     auto *escuchar = control<QCheckBox>("cbEscuchar");
     auto *repetir = control<QPushButton>("btRepetir");
+    auto *estado = control<QLabel>("lEstadoVoz");
     QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(escuchar);
     return {escuchar->text(),
             QString::number(escuchar->isChecked()) + QString::number(escuchar->isEnabled())
                 + QString::number(repetir->isEnabled()) + QString::number(control<QCheckBox>("cbOcultarTexto")->isChecked())
                 + QString::number(control<QLabel>("lf1")->isVisible()),
             escuchar->toolTip(), ai->text(QAccessible::Name), ai->text(QAccessible::Description),
-            repetir->toolTip()};
+            repetir->toolTip(), estado->isVisible() ? estado->text() : QString()};
 }
 
 void TstAnuncioNumero::cleanup()
@@ -393,7 +395,7 @@ void TstAnuncioNumero::sin_voz_utilizable()
     QCoreApplication::processEvents();
     const QString palabras_1111 = palabras("1111", ingles ? Idioma::EN : Idioma::ES);
     const QString rotulo = ingles ? QStringLiteral("Listen (no voice)") : QStringLiteral("Escuchar (sin voz)");
-    QCOMPARE(estado_escuchar(), QStringList({rotulo, "01001", motivo, rotulo, motivo, motivo}));
+    QCOMPARE(estado_escuchar(), QStringList({rotulo, "01001", motivo, rotulo, motivo, motivo, motivo}));
     QCOMPARE(QStringList({control<QLabel>("lf1")->text(), eProd()->accessibleDescription()}),
              QStringList({palabras_1111, palabras_1111}));
     QVERIFY(muda.dichos().isEmpty());
@@ -407,10 +409,15 @@ void TstAnuncioNumero::voz_que_no_contesta_data()
                                       "La práctica sigue con el texto a la vista.");
     const QString en = QStringLiteral("No voice is working: the speech service does not answer. "
                                       "Practice goes on with the words shown.");
+    QTest::addColumn<QString>("buscando");
     QTest::addRow("Spanish") << false
-                             << QStringList({"Escuchar (sin voz)", "01001", es, "Escuchar (sin voz)", es, es});
+                             << QStringList({"Escuchar (sin voz)", "01001", es, "Escuchar (sin voz)", es, es,
+                                             QStringLiteral("Ninguna voz funciona: el servicio de voz no contesta.")})
+                             << QStringLiteral("Buscando una voz…");
     QTest::addRow("English") << true
-                             << QStringList({"Listen (no voice)", "01001", en, "Listen (no voice)", en, en});
+                             << QStringList({"Listen (no voice)", "01001", en, "Listen (no voice)", en, en,
+                                             QStringLiteral("No voice is working: the speech service does not answer.")})
+                             << QStringLiteral("Looking for a voice…");
 }
 
 // A voice that never answers: nothing waits for it; three seconds after it
@@ -421,6 +428,7 @@ void TstAnuncioNumero::voz_que_no_contesta()
 {
     QFETCH(bool, ingles);
     QFETCH(QStringList, sin_voz);
+    QFETCH(QString, buscando);
     VozGrabadora colgada(EstadoVoz::sin_respuesta);
     fijar_voz(&colgada);
     mostrar(ingles);
@@ -442,6 +450,8 @@ void TstAnuncioNumero::voz_que_no_contesta()
         });
     }));
     QCOMPARE(esperando.at(1), QStringLiteral("11110"));
+    // Ticked and waiting, the line under the controls says a voice is looked for.
+    QCOMPARE(esperando.at(6), buscando);
     responder(QStringLiteral("1111"));
     QCOMPARE(control<QLabel>("lresultado")->text(), QStringLiteral(":-)"));
     m_tiempo->avanzar(1000);
@@ -449,8 +459,38 @@ void TstAnuncioNumero::voz_que_no_contesta()
     control<QCheckBox>("cbEscuchar")->click();
     QCoreApplication::processEvents();
     QCOMPARE(colgada.consultas(), 2);
+    const QStringList otra_vez = estado_escuchar();
+    QCOMPARE(QStringList({otra_vez.at(1), otra_vez.at(6)}), QStringList({"11001", buscando}));
     m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
     QCOMPARE(estado_escuchar(), sin_voz);
+}
+
+// A voice whose first answer comes after the wait ran out (a speech service
+// that takes long to start): listening was given up, and the late answer
+// says the pupil can tick "Escuchar" again, which then speaks.
+void TstAnuncioNumero::voz_que_contesta_tarde()
+{
+    VozGrabadora lenta(EstadoVoz::sin_respuesta);
+    fijar_voz(&lenta);
+    mostrar(false);
+    QTest::mouseClick(control<QPushButton>("btPracticar"), Qt::LeftButton);
+    control<QCheckBox>("cbEscuchar")->click();
+    QCoreApplication::processEvents();
+    m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
+    QCOMPARE(estado_escuchar().at(6), motivo_breve_sin_voz(EstadoVoz::sin_respuesta, Idioma::ES));
+    emit lenta.estado_conocido(Idioma::ES, EstadoVoz::disponible);
+    const QStringList tarde = estado_escuchar();
+    QCOMPARE(QStringList({tarde.at(0), tarde.at(1), tarde.at(6)}),
+             QStringList({"Escuchar", "01101", QStringLiteral("La voz ya responde: marca «Escuchar» otra vez.")}));
+    control<QCheckBox>("cbEscuchar")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(estado_escuchar().at(6), QStringLiteral("Buscando una voz…"));
+    emit lenta.estado_conocido(Idioma::ES, EstadoVoz::disponible);
+    emit lenta.hablando();
+    m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
+    const QStringList hablando = estado_escuchar();
+    QCOMPARE(QStringList({hablando.at(0), hablando.at(1), hablando.at(6)}),
+             QStringList({"Escuchar", "11101", QString()}));
 }
 
 void TstAnuncioNumero::ocultar_texto_data()
@@ -608,10 +648,12 @@ void TstAnuncioNumero::servicio_de_voz_colgado()
 
     m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
     const QString es = motivo_sin_voz(EstadoVoz::sin_respuesta, Idioma::ES);
-    QCOMPARE(estado_escuchar(), QStringList({"Escuchar (sin voz)", "01001", es, "Escuchar (sin voz)", es, es}));
+    QCOMPARE(estado_escuchar(), QStringList({"Escuchar (sin voz)", "01001", es, "Escuchar (sin voz)", es, es,
+                                             motivo_breve_sin_voz(EstadoVoz::sin_respuesta, Idioma::ES)}));
     QTest::mouseClick(control<QPushButton>("Button4"), Qt::LeftButton);
     const QString en = motivo_sin_voz(EstadoVoz::sin_respuesta, Idioma::EN);
-    QCOMPARE(estado_escuchar(), QStringList({"Listen (no voice)", "01001", en, "Listen (no voice)", en, en}));
+    QCOMPARE(estado_escuchar(), QStringList({"Listen (no voice)", "01001", en, "Listen (no voice)", en, en,
+                                             motivo_breve_sin_voz(EstadoVoz::sin_respuesta, Idioma::EN)}));
     eProd()->clear();
     responder(QStringLiteral("1111"));
     QCOMPARE(control<QLabel>("lresultado")->text(), QStringLiteral(":-)"));
