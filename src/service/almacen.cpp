@@ -1,5 +1,7 @@
 #include "service/almacen.h"
 
+#include "service/carpeta_datos.h"
+
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,9 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,7 +163,7 @@ Almacen::Almacen(QString driver, QString destino) : m_driver(std::move(driver)),
 
 Almacen Almacen::sqlite(const QString &carpeta)
 {
-    QDir().mkpath(carpeta);
+    preparar_carpeta_datos(carpeta);
     return Almacen(QStringLiteral("QSQLITE"), QDir(carpeta).filePath(QStringLiteral("cifrabel-servicio.sqlite")));
 }
 
@@ -197,6 +202,10 @@ QSqlDatabase Almacen::conexion()
         conexiones_del_hilo().nombres << nombre;
     }
     if (m_driver == QLatin1String("QSQLITE")) {
+        // SQLite gives its log and index files the store's own mode.
+        ::close(abrir_archivo_privado(m_destino, O_RDWR));
+        for (const char *sufijo : {"-wal", "-shm"})
+            cerrar_a_otros(m_destino + QLatin1String(sufijo));
         db.setDatabaseName(m_destino);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     } else {
@@ -531,18 +540,31 @@ QString Almacen::direccion_de_ultima(const QString &usuario)
 
 void Almacen::guardar_docente(const Docente &docente, const QByteArray &hash)
 {
+    cambiar_docente(docente.nombre, hash, docente.colegio);
+}
+
+std::optional<Docente> Almacen::cambiar_docente(const QString &nombre, const QByteArray &hash,
+                                                const std::optional<QString> &colegio)
+{
     QSqlDatabase db = conexion();
     if (!db.transaction())
         fallar(db.lastError(), "begin");
     try {
-        // A new password closes the teacher's open log-ins.
-        ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE nombre = ?"), {docente.nombre});
-        ejecutar(db, QStringLiteral("DELETE FROM docentes WHERE nombre = ?"), {docente.nombre});
+        QSqlQuery q = ejecutar(db, QStringLiteral("SELECT colegio FROM docentes WHERE nombre = ?"), {nombre});
+        const std::optional<QString> tenia = q.next() ? std::optional(q.value(0).toString()) : std::nullopt;
+        q.finish();
+        if (!tenia && !colegio) {
+            db.rollback();
+            return std::nullopt;
+        }
+        const Docente docente{nombre, colegio ? *colegio : *tenia};
+        ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE nombre = ?"), {nombre});
+        ejecutar(db, QStringLiteral("DELETE FROM docentes WHERE nombre = ?"), {nombre});
         ejecutar(db, QStringLiteral("INSERT INTO docentes (nombre, hash, colegio) VALUES (?, ?, ?)"),
-                 {docente.nombre, QString::fromLatin1(hash),
-                  docente.colegio.isNull() ? QStringLiteral("") : docente.colegio});
+                 {nombre, QString::fromLatin1(hash), docente.colegio.isNull() ? QStringLiteral("") : docente.colegio});
         if (!db.commit())
             fallar(db.lastError(), "commit");
+        return docente;
     } catch (...) {
         db.rollback();
         throw;

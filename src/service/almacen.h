@@ -141,7 +141,13 @@ public:
     QString direccion_de_ultima(const QString &usuario);
 
     // Teachers: the password is stored only as its crypto_pwhash string.
+    // A new password closes the teacher's open log-ins.
     void guardar_docente(const Docente &docente, const QByteArray &hash);
+    // A new password for `nombre`; the schools they see change only when
+    // `colegio` is given (empty: every school). Returns the teacher as
+    // stored, or nullopt for a name not stored yet with no `colegio` given.
+    std::optional<Docente> cambiar_docente(const QString &nombre, const QByteArray &hash,
+                                           const std::optional<QString> &colegio);
     std::optional<QByteArray> hash_de(const QString &nombre, Docente *docente = nullptr);
     // Log-ins, kept by the hash of their cookie so that a copy of the
     // database opens no session. Opening one drops those expired by `ahora`.

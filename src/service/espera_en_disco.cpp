@@ -1,5 +1,7 @@
 #include "service/espera_en_disco.h"
 
+#include "service/carpeta_datos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -105,14 +107,11 @@ void a_disco(int fd, const QString &archivo)
 
 EsperaEnDisco::EsperaEnDisco(const QString &carpeta)
 {
-    QDir().mkpath(carpeta);
+    preparar_carpeta_datos(carpeta);
     m_archivo = QDir(carpeta).filePath(QStringLiteral("cifrabel-servicio.espera"));
     const QByteArray ruta = QFile::encodeName(m_archivo);
     const bool nuevo = ::access(ruta.constData(), F_OK) != 0;
-    // Only the service reads it: it holds the pupils' addresses.
-    m_fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (m_fd < 0)
-        fallar(m_archivo, "cannot open");
+    m_fd = abrir_archivo_privado(m_archivo, O_RDWR | O_APPEND);
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_fd);
         m_fd = -1;

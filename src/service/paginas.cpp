@@ -102,8 +102,8 @@ QString pagina_inicio(numwords::Idioma idioma)
     return marco(idioma, texto(idioma, "Resultados de Cifrabel", "Cifrabel results"), cuerpo);
 }
 
-QString pagina_resultados(const QString &seudonimo, const QByteArray &sello, const QList<Sesion> &sesiones,
-                          qint64 total, numwords::Idioma idioma)
+QString pagina_resultados(const QByteArray &sello, const QList<Sesion> &sesiones, qint64 total,
+                          numwords::Idioma idioma)
 {
     QString cuerpo;
     if (sesiones.isEmpty()) {
@@ -139,8 +139,7 @@ QString pagina_resultados(const QString &seudonimo, const QByteArray &sello, con
         }
         cuerpo += QStringLiteral("</tbody></table>");
     }
-    // The frame escapes the title.
-    return marco(idioma, texto(idioma, "Resultados de %1", "Results of %1").arg(seudonimo), cuerpo,
+    return marco(idioma, texto(idioma, "Tus resultados", "Your results"), cuerpo,
                  QStringLiteral("ALUMNO=") + QString::fromLatin1(sello));
 }
 

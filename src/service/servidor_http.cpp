@@ -1,5 +1,6 @@
 #include "service/servidor_http.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
@@ -266,15 +267,51 @@ QMap<QByteArray, QByteArray> juntar(const Cabeceras &cabeceras)
     return juntas;
 }
 
+// The address in one hop of X-Forwarded-For as proxies write it: plain
+// ("10.1.2.3", "2001:db8::7"), with a port ("10.1.2.3:4711"), or bracketed
+// ("[2001:db8::7]", "[2001:db8::7]:4711").
+std::optional<QHostAddress> direccion_reenviada(const QByteArray &salto)
+{
+    QByteArray texto = salto;
+    if (texto.startsWith('[')) {
+        const qsizetype cierre = texto.indexOf(']');
+        const QByteArray resto = cierre < 0 ? QByteArray() : texto.mid(cierre + 1);
+        if (cierre < 0 || (!resto.isEmpty() && (!resto.startsWith(':') || resto.size() < 2)))
+            return std::nullopt;
+        texto = texto.mid(1, cierre - 1);
+    } else if (texto.count(':') == 1) {
+        texto = texto.left(texto.indexOf(':'));
+    }
+    QHostAddress direccion;
+    if (texto.isEmpty() || !direccion.setAddress(QString::fromLatin1(texto)))
+        return std::nullopt;
+    return direccion_simple(direccion);
+}
+
+// A client a trusted proxy could not name ("unknown", an obfuscated name):
+// an address of the documentation range 2001:db8::/32, never local nor any
+// school's, one /64 for each name so that each has its own brake.
+QHostAddress cliente_sin_direccion(const QByteArray &salto)
+{
+    const QByteArray hash = QCryptographicHash::hash(salto, QCryptographicHash::Sha256);
+    Q_IPV6ADDR a{};
+    a[0] = 0x20;
+    a[1] = 0x01;
+    a[2] = 0x0d;
+    a[3] = 0xb8;
+    for (int i = 4; i < 8; ++i)
+        a[i] = quint8(hash[i]);
+    return QHostAddress(a);
+}
+
 // The client a trusted proxy names as the last hop of X-Forwarded-For; the
 // socket's peer for everyone else, whatever they send.
 QHostAddress cliente_de(const QHostAddress &par, bool de_proxy, const QMap<QByteArray, QByteArray> &cabeceras)
 {
-    if (!de_proxy)
+    if (!de_proxy || !cabeceras.contains("x-forwarded-for"))
         return par;
     const QByteArray ultimo = cabeceras.value("x-forwarded-for").split(',').last().trimmed();
-    QHostAddress nombrado;
-    return nombrado.setAddress(QString::fromLatin1(ultimo)) ? direccion_simple(nombrado) : par;
+    return direccion_reenviada(ultimo).value_or(cliente_sin_direccion(ultimo));
 }
 
 // The path only: the query holds pupils' addresses. Bytes that could forge a

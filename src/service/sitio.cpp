@@ -228,16 +228,26 @@ Respuesta Sitio::resultados(const Peticion &p, numwords::Idioma idioma)
     const auto pares = leer_consulta(p.consulta);
     if (!pares)
         return error(400, idioma);
+    const qint64 momento = ahora();
+    if (const qint64 espera = m_freno_consultas.permiso(p.direccion, momento))
+        return demasiados(p, "pupil's page", espera, idioma);
     // The window's link carries the address; the page's own links carry it sealed.
     QString usuario = normalizar_usuario(valor_de(*pares, u"USUARIO"));
     const QString sello = valor_de(*pares, u"ALUMNO");
     if (usuario.isEmpty() && !sello.isEmpty())
         usuario = m_seudonimos.abrir(sello.toLatin1()).value_or(QString());
-    if (usuario.isEmpty() || usuario.size() > largo_maximo_usuario * 2)
+    if (usuario.isEmpty() || usuario.size() > largo_maximo_usuario * 2) {
+        if (!sello.isEmpty())
+            m_freno_consultas.desconocida(p.direccion, momento);
         return error(400, idioma);
+    }
+    // An address with no sessions, a pupil's or a guess, gets the same page
+    // by the same steps.
     qint64 total = 0;
     const QList<Sesion> sesiones = m_almacen.sesiones(usuario, sesiones_en_pagina, &total);
-    return html(200, pagina_resultados(m_seudonimos.de(usuario), m_seudonimos.sellar(usuario), sesiones, total, idioma));
+    if (total == 0)
+        m_freno_consultas.desconocida(p.direccion, momento);
+    return html(200, pagina_resultados(m_seudonimos.sellar(usuario), sesiones, total, idioma));
 }
 
 Respuesta Sitio::posiciones(const Peticion &p, numwords::Idioma idioma, const QString &colegio, const QByteArray &ruta)
@@ -302,7 +312,7 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
     const QByteArray contrasena = valor_de(*pares, u"contrasena").toUtf8();
     const qint64 momento = ahora();
     if (const qint64 espera = m_freno.permiso(p.direccion, nombre, momento))
-        return demasiados(p, nombre, espera, idioma);
+        return demasiados(p, "sign-in for \"" + para_registro(nombre) + '"', espera, idioma);
     Docente d;
     const auto hash = m_almacen.hash_de(nombre, &d);
     // An unknown name costs the same hashing as a wrong password, so the
@@ -312,7 +322,7 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
     {
         const FrenoEntradas::Turno turno(m_freno);
         if (!turno)
-            return demasiados(p, nombre, 1000, idioma);
+            return demasiados(p, "sign-in for \"" + para_registro(nombre) + '"', 1000, idioma);
         valida = contrasena_valida(hash.value_or(hash_de_nadie), contrasena) && hash;
     }
     if (!valida)
@@ -328,10 +338,10 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
     return r;
 }
 
-Respuesta Sitio::demasiados(const Peticion &p, const QString &nombre, qint64 espera_ms, numwords::Idioma idioma)
+Respuesta Sitio::demasiados(const Peticion &p, const QByteArray &que, qint64 espera_ms, numwords::Idioma idioma)
 {
     const qint64 segundos = (espera_ms + 999) / 1000;
-    qWarning("cifrabel-servicio: sign-in refused for \"%s\" from %s, retry in %llds", para_registro(nombre).constData(),
+    qWarning("cifrabel-servicio: %s refused from %s, retry in %llds", que.constData(),
              qPrintable(p.direccion.toString()), static_cast<long long>(segundos));
     Respuesta r = error(429, idioma);
     r.cabeceras.append({"Retry-After", QByteArray::number(segundos)});

@@ -3,6 +3,7 @@
 #include "service/almacen.h"
 #include "service/cache_posiciones.h"
 #include "service/escritura_diferida.h"
+#include "service/freno_consultas.h"
 #include "service/freno_entradas.h"
 #include "service/seudonimos.h"
 
@@ -81,7 +82,8 @@ private:
     Respuesta resultados(const Peticion &p, numwords::Idioma idioma);
     Respuesta docente(const Peticion &p, numwords::Idioma idioma);
     Respuesta entrar(const Peticion &p, numwords::Idioma idioma);
-    Respuesta demasiados(const Peticion &p, const QString &nombre, qint64 espera_ms, numwords::Idioma idioma);
+    // 429 with the seconds to wait, and a log line saying what was refused.
+    Respuesta demasiados(const Peticion &p, const QByteArray &que, qint64 espera_ms, numwords::Idioma idioma);
     Respuesta salir(const Peticion &p, numwords::Idioma idioma);
     Respuesta exportar(const Peticion &p, numwords::Idioma idioma);
     Respuesta posiciones(const Peticion &p, numwords::Idioma idioma, const QString &colegio, const QByteArray &ruta);
@@ -95,6 +97,7 @@ private:
     QByteArray m_nombre;
     bool m_docente_local = false;
     FrenoEntradas m_freno;
+    FrenoConsultas m_freno_consultas;
     bool m_tabla_privada = false;
     Seudonimos m_seudonimos;
     CachePosiciones m_posiciones;

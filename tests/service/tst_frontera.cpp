@@ -237,8 +237,17 @@ void TstFrontera::proxy_data()
                                                       << "2001:db8::7";
     QTest::addRow("a proxy trusted elsewhere: the header is ignored")
         << "10.9.0.0/16" << "" << QByteArray("10.1.2.3") << 200 << "127.0.0.1";
-    QTest::addRow("a last hop that is no address: the proxy itself")
-        << "127.0.0.1/32" << "" << QByteArray("10.1.2.3, unknown") << 200 << "127.0.0.1";
+    QTest::addRow("an address with its port") << "127.0.0.1/32" << "" << QByteArray("192.0.2.7, 10.1.2.3:4711") << 200
+                                              << "10.1.2.3";
+    QTest::addRow("a bracketed IPv6 address with its port")
+        << "127.0.0.1/32" << "" << QByteArray("[2001:db8::7]:4711") << 200 << "2001:db8::7";
+    QTest::addRow("a bracketed IPv6 address") << "127.0.0.1/32" << "" << QByteArray("[2001:db8::7]") << 200
+                                              << "2001:db8::7";
+    // Neither the proxy nor a school's network: the documentation range.
+    QTest::addRow("a last hop that is no address: an unknown client, not the proxy")
+        << "127.0.0.1/32" << "" << QByteArray("10.1.2.3, unknown") << 200 << "2001:db8::/32";
+    QTest::addRow("an unknown client is outside the allow-list")
+        << "127.0.0.1/32" << "10.1.0.0/16" << QByteArray("unknown") << 403 << "";
     QTest::addRow("the allow-list reads the client behind the proxy")
         << "127.0.0.1/32" << "10.1.0.0/16" << QByteArray("10.1.2.3") << 200 << "10.1.2.3";
     QTest::addRow("a client outside the allow-list behind the proxy")
@@ -270,7 +279,11 @@ void TstFrontera::proxy()
     const RespuestaPrueba r = pedir(servicio.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida("ana"),
                                     {"X-Forwarded-For: " + reenviada});
     QCOMPARE(r.estado, estado);
-    QCOMPARE(servicio.almacen().direccion_de_ultima(QStringLiteral("ana")), direccion);
+    const QString guardada = servicio.almacen().direccion_de_ultima(QStringLiteral("ana"));
+    if (direccion.contains('/'))
+        QVERIFY2(QHostAddress(guardada).isInSubnet(QHostAddress::parseSubnet(direccion)), qPrintable(guardada));
+    else
+        QCOMPARE(guardada, direccion);
 }
 
 void TstFrontera::docente_local_data()
@@ -282,6 +295,12 @@ void TstFrontera::docente_local_data()
     QTest::addRow("the teachers' page on this machine") << QByteArray("/docente/") << QByteArray() << 200;
     QTest::addRow("the teachers' page from elsewhere") << QByteArray("/docente/") << QByteArray("10.0.0.5") << 403;
     QTest::addRow("a sign-in from elsewhere") << QByteArray("/docente/entrar") << QByteArray("10.0.0.5") << 403;
+    QTest::addRow("the teachers' page from elsewhere, with a port") << QByteArray("/docente/")
+                                                                     << QByteArray("10.0.0.5:4711") << 403;
+    QTest::addRow("the teachers' page for a client the proxy could not name") << QByteArray("/docente/")
+                                                                               << QByteArray("unknown") << 403;
+    QTest::addRow("the teachers' page from this machine, bracketed with a port")
+        << QByteArray("/docente/") << QByteArray("[::1]:4711") << 200;
     QTest::addRow("the public table from elsewhere") << QByteArray("/portal/tabla-de-posiciones/")
                                                      << QByteArray("10.0.0.5") << 200;
 }

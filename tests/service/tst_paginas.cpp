@@ -124,13 +124,13 @@ void TstPaginas::paginas_data()
         << nunca;
     QTest::addRow("pupil's page: sessions newest first, the chart, the pseudonym and not the address")
         << QByteArray("/prac/resultado.php?USUARIO=ana.perez%40colegio.edu") << 200
-        << QStringList{"Resultados de {ana}", "<svg", "<polyline", "<circle",
+        << QStringList{"Tus resultados", "<svg", "<polyline", "<circle",
                        "<td class=\"n\">6</td>", "<td class=\"n\">50,0 %</td>", "<td class=\"n\">5,00</td>",
                        "<td class=\"n\">90,0 %</td>", "<td class=\"n\">0,50</td>", "?ALUMNO="}
-        << nunca + QStringList{"{luis}", "{eva}"};
+        << nunca + QStringList{"{ana}", "{luis}", "{eva}"};
     QTest::addRow("pupil's page of markup shows no markup")
         << QByteArray("/prac/resultado.php?USUARIO=%3Cscript%3Ealert(1)%3C%2Fscript%3E%40x.org") << 200
-        << QStringList{"Resultados de {eva}", "<td>Inglés</td>"} << nunca + QStringList{"alert(1)", "x.org"};
+        << QStringList{"Tus resultados", "<td>Inglés</td>"} << nunca + QStringList{"{eva}", "alert(1)", "x.org"};
     QTest::addRow("pupil without sessions")
         << QByteArray("/prac/resultado.php?USUARIO=nadie") << 200
         << QStringList{"Todavía no hay sesiones"} << QStringList{"<svg"};

@@ -82,6 +82,10 @@ void TstRecepcion::subida_data()
            QStringLiteral("jos\u00e9@colegio.edu"), "Andes", "5B", "Bien");
     stored("an invisible tag character in the pupil", consulta_subida("ana%F3%A0%80%81.perez%40colegio.edu"),
            ana_texto, "Andes", "5B", "Bien");
+    stored("direction overrides and isolates in the comment, school and course",
+           consulta_subida(ana, "Los%E2%80%AEAndes", "5%E2%81%A6B%E2%81%A9").replace("COMENTARIO=Bien",
+                                                                                  "COMENTARIO=%E2%80%AAmal%E2%80%AC%E2%81%A7"),
+           ana_texto, "LosAndes", "5B", "mal");
     // A joiner inside an emoji of the comment is part of what was typed.
     stored("a joiner in the comment stays", con_comentario("%F0%9F%91%A9%E2%80%8D%F0%9F%92%BB"), ana_texto, "Andes",
            "5B", QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB"));

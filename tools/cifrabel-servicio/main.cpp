@@ -22,9 +22,11 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -84,6 +86,8 @@ int main(int argc, char *argv[])
     // with glibc's default of one heap per thread that leaves memory
     // scattered over many heaps, growing for hours. Two heaps keep it flat.
     mallopt(M_ARENA_MAX, 2);
+    // Whatever the service writes holds pupils' data: for its user alone.
+    umask(077);
 
     // SIGTERM and SIGINT are waited for below; blocked before any thread
     // starts, so that every server thread inherits the mask.
@@ -149,14 +153,18 @@ int main(int argc, char *argv[])
                                            QStringLiteral("Show the table of positions to signed-in teachers only."));
     const QCommandLineOption sin_registro(QStringLiteral("sin-registro"), QStringLiteral("Log no requests."));
     const QCommandLineOption nuevo_docente(QStringLiteral("nuevo-docente"),
-                                           QStringLiteral("Create (or give a new password to) a teacher's account; "
-                                                          "the password is read from standard input."),
+                                           QStringLiteral("Create a teacher's account, or give it a new password "
+                                                          "(read from standard input); the schools it sees change "
+                                                          "only with --colegio or --todos-los-colegios."),
                                            QStringLiteral("NAME"));
     const QCommandLineOption colegio(QStringLiteral("colegio"),
-                                     QStringLiteral("With --nuevo-docente: the one school the teacher sees."),
+                                     QStringLiteral("With --nuevo-docente: the teacher sees this school only."),
                                      QStringLiteral("SCHOOL"));
+    const QCommandLineOption todos_los_colegios(QStringLiteral("todos-los-colegios"),
+                                                QStringLiteral("With --nuevo-docente: the teacher sees every school."));
     opciones.addOptions({escuchar, escuchar_tls, certificado, clave, nombre_servicio, datos, postgres, subidas_desde,
-                         proxy, docente_local, hilos, por_cliente, sin_registro, nuevo_docente, colegio, tabla_privada});
+                         proxy, docente_local, hilos, por_cliente, sin_registro, nuevo_docente, colegio, todos_los_colegios,
+                         tabla_privada});
     opciones.process(app);
 
     try {
@@ -166,11 +174,27 @@ int main(int argc, char *argv[])
 
         if (opciones.isSet(nuevo_docente)) {
             const QString nombre = opciones.value(nuevo_docente).trimmed();
+            if (opciones.isSet(colegio) && opciones.isSet(todos_los_colegios))
+                return fallar(QStringLiteral("--colegio and --todos-los-colegios exclude each other"));
+            // A new password alone never changes what the account sees.
+            std::optional<QString> alcance;
+            if (opciones.isSet(colegio))
+                alcance = opciones.value(colegio);
+            else if (opciones.isSet(todos_los_colegios))
+                alcance = QStringLiteral("");
+            const QString sin_alcance = QStringLiteral("%1 is a new teacher: say which schools they see, with "
+                                                       "--colegio SCHOOL or --todos-los-colegios").arg(nombre);
+            if (!alcance && !nombre.isEmpty() && !almacen.hash_de(nombre))
+                return fallar(sin_alcance);
             const QByteArray contrasena = leer_contrasena();
             if (nombre.isEmpty() || contrasena.size() < 8)
                 return fallar(QStringLiteral("a teacher needs a name and a password of at least 8 characters"));
-            almacen.guardar_docente({nombre, opciones.value(colegio)}, hash_contrasena(contrasena));
-            std::fprintf(stderr, "cifrabel-servicio: teacher %s saved\n", qPrintable(nombre));
+            const auto docente = almacen.cambiar_docente(nombre, hash_contrasena(contrasena), alcance);
+            if (!docente)
+                return fallar(sin_alcance);
+            std::fprintf(stderr, "cifrabel-servicio: teacher %s saved; they see %s\n", qPrintable(nombre),
+                         docente->colegio.isEmpty() ? "every school"
+                                                    : qPrintable(QStringLiteral("only the school \"%1\"").arg(docente->colegio)));
             return 0;
         }
 
