@@ -48,8 +48,6 @@ public:
 private:
     struct Pendiente;
     void escribir();
-    void escribir_lote(QList<Pendiente *> &lote);
-    void devolver_espera();
 
     Almacen &m_almacen;
     std::unique_ptr<EsperaEnDisco> m_espera;

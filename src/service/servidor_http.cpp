@@ -147,11 +147,20 @@ struct ServidorHttp::Estado {
 
 namespace {
 
+// libmicrohttpd splits a query into its connection's memory before it calls
+// anything of ours, and when that runs out (near 475 parameters in 32 KiB)
+// it neither answers nor goes on: the connection hangs until it is dropped.
+// A query with this many parameters is not split (its separators are
+// overwritten in the library's buffer, whose copy the request keeps) and is
+// answered 414. No page or upload reads more than a dozen.
+constexpr int parametros_maximos = 256;
+
 // What one request gathers between libmicrohttpd's calls.
 struct EnCurso {
     QByteArray uri;
     QByteArray cuerpo;
     bool demasiado = false;
+    bool parametros_de_mas = false;
     // The first call only announces the headers. A reply queued then would
     // make libmicrohttpd close the connection, as it has not yet seen the
     // request's end; answering at the next call (at once for a GET) keeps it.
@@ -204,6 +213,14 @@ void *al_empezar(void *, const char *uri, MHD_Connection *)
         auto *e = new EnCurso;
         e->uri = uri;
         e->reloj.start();
+        const qsizetype interrogacion = e->uri.indexOf('?');
+        if (interrogacion >= 0 && e->uri.count('&') >= parametros_maximos) {
+            e->parametros_de_mas = true;
+            for (char *c = const_cast<char *>(uri) + interrogacion + 1; *c; ++c) {
+                if (*c == '&')
+                    *c = '_';
+            }
+        }
         return e;
     } catch (const std::exception &) {
         return nullptr;
@@ -254,17 +271,26 @@ bool marco_ambiguo(const Cabeceras &cabeceras)
     return hosts != 1 || longitudes > 1 || (transferencia && longitudes > 0);
 }
 
-// Repeated headers are joined as HTTP allows ("a, b"); cookies with "; ".
+// Repeated headers are joined as HTTP allows ("a, b").
 QMap<QByteArray, QByteArray> juntar(const Cabeceras &cabeceras)
 {
     QMap<QByteArray, QByteArray> juntas;
     for (const auto &[nombre, valor] : cabeceras) {
         if (juntas.contains(nombre))
-            juntas[nombre] += (nombre == "cookie" ? "; " : ", ") + valor;
+            juntas[nombre] += ", " + valor;
         else
             juntas.insert(nombre, valor);
     }
     return juntas;
+}
+
+// The first value of each cookie name.
+MHD_Result tomar_cookie(void *cls, MHD_ValueKind, const char *clave, const char *valor)
+{
+    auto *cookies = static_cast<QMap<QByteArray, QByteArray> *>(cls);
+    if (!cookies->contains(clave))
+        cookies->insert(QByteArray(clave), QByteArray(valor ? valor : ""));
+    return MHD_YES;
 }
 
 // The address in one hop of X-Forwarded-For as proxies write it: plain
@@ -425,6 +451,8 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         const int cuantas = MHD_get_connection_values(c, MHD_HEADER_KIND, tomar_cabecera, &cabeceras);
         if (marco_ambiguo(cabeceras))
             e->respuesta = rechazo(400, "bad request\n");
+        else if (e->parametros_de_mas)
+            e->respuesta = rechazo(414, "too many parameters\n");
         else if (cuantas > estado->opciones.cabeceras)
             e->respuesta = rechazo(431, "too many headers\n");
         if (!e->respuesta)
@@ -455,6 +483,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
     p.ruta = interrogacion < 0 ? e->uri : e->uri.left(interrogacion);
     p.consulta = interrogacion < 0 ? QByteArray() : e->uri.mid(interrogacion + 1);
     p.cabeceras = juntar(cabeceras);
+    MHD_get_connection_values(c, MHD_COOKIE_KIND, tomar_cookie, &p.cookies);
     p.direccion = cliente_de(par_de(c), x && x->de_proxy, p.cabeceras);
     p.segura = segura;
     p.cuerpo = std::move(e->cuerpo);

@@ -33,12 +33,7 @@ Respuesta redirigir(const QByteArray &destino)
 
 QByteArray cookie_de(const Peticion &p)
 {
-    for (QByteArray parte : p.cabeceras.value("cookie").split(';')) {
-        parte = parte.trimmed();
-        if (parte.startsWith(nombre_cookie + '='))
-            return parte.mid(nombre_cookie.size() + 1);
-    }
-    return {};
+    return p.cookies.value(nombre_cookie);
 }
 
 // A form posted from another site is refused: the browser names the page
@@ -183,7 +178,8 @@ Respuesta Sitio::a_https(const Peticion &p, numwords::Idioma idioma)
     if (m_nombre.isEmpty())
         return error(403, idioma);
     const QByteArray host = m_nombre.contains(':') ? '[' + m_nombre + ']' : m_nombre;
-    const QByteArray puerto = m_puerto_https == 443 ? QByteArray() : ':' + QByteArray::number(m_puerto_https);
+    const quint16 https = m_puerto_https;
+    const QByteArray puerto = https == 443 ? QByteArray() : ':' + QByteArray::number(https);
     return redirigir("https://" + host + puerto + "/docente/" + sufijo_idioma(idioma));
 }
 
@@ -315,14 +311,15 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
         return demasiados(p, "sign-in for \"" + para_registro(nombre) + '"', espera, idioma);
     Docente d;
     const auto hash = m_almacen.hash_de(nombre, &d);
-    // An unknown name costs the same hashing as a wrong password, so the
-    // time taken does not tell which names exist.
-    static const QByteArray hash_de_nadie = hash_contrasena(nueva_ficha());
     bool valida = false;
     {
         const FrenoEntradas::Turno turno(m_freno);
         if (!turno)
             return demasiados(p, "sign-in for \"" + para_registro(nombre) + '"', 1000, idioma);
+        // An unknown name costs the same hashing as a wrong password, so the
+        // time taken does not tell which names exist. Its hash is made once,
+        // holding a hash slot like every other.
+        static const QByteArray hash_de_nadie = hash_contrasena(nueva_ficha());
         valida = contrasena_valida(hash.value_or(hash_de_nadie), contrasena) && hash;
     }
     if (!valida)

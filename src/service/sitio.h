@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 
+#include <atomic>
 #include <functional>
 
 // One HTTP request as the site reads it, whatever server carried it.
@@ -20,6 +21,7 @@ struct Peticion {
     QByteArray ruta;      // without the query
     QByteArray consulta;  // raw, still percent-encoded
     QMap<QByteArray, QByteArray> cabeceras;  // names in lower case
+    QMap<QByteArray, QByteArray> cookies;    // as the server's library reads them
     QByteArray cuerpo;
     QHostAddress direccion;
     bool segura = false;  // came over HTTPS
@@ -60,6 +62,7 @@ public:
     void fijar_redes_subida(const QList<QPair<QHostAddress, int>> &redes);
     // With a port, the teachers' pages are served over HTTPS only: a plain
     // request for them is sent to that port, and a plain form refused.
+    // May be called while requests are served.
     void fijar_puerto_https(quint16 puerto) { m_puerto_https = puerto; }
     // The service's own host name, the only one a plain request for the
     // teachers' pages is sent to over HTTPS (never the request's Host).
@@ -93,7 +96,7 @@ private:
     Almacen &m_almacen;
     Reloj m_reloj;
     QList<QPair<QHostAddress, int>> m_redes_subida;
-    quint16 m_puerto_https = 0;
+    std::atomic<quint16> m_puerto_https = 0;
     QByteArray m_nombre;
     bool m_docente_local = false;
     FrenoEntradas m_freno;

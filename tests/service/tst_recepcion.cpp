@@ -230,6 +230,13 @@ void TstRecepcion::limites_data()
         << "GET /prac/insertar_prueba.php?" + consulta_subida(QByteArray(40000, 'a'))
                + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
         << QList<int>{414, 431, 0};
+    QByteArray parametros;
+    for (int i = 0; i < 480; ++i)
+        parametros += "&X" + QByteArray::number(i) + "=1";
+    QTest::addRow("an upload with 480 more parameters")
+        << "GET /prac/insertar_prueba.php?" + consulta_subida("ana") + parametros
+               + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
+        << QList<int>{414};
     QTest::addRow("a form of 9 KiB")
         << "POST /docente/entrar HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 9216\r\n\r\n"
                + QByteArray(9216, 'a')

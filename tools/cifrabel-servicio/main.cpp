@@ -243,6 +243,7 @@ int main(int argc, char *argv[])
             if (!nombre_valido(nombre))
                 return fallar(QStringLiteral("--escuchar-tls needs --nombre HOST (the certificate names no host)"));
             sitio.fijar_nombre(nombre.toLatin1());
+            sitio.fijar_puerto_https(t.puerto);
             servidor_tls = std::make_unique<ServidorHttp>(sitio, t);
             QString error;
             if (!servidor_tls->iniciar(&error))
