@@ -366,32 +366,127 @@ void registrar(const OpcionesServidor &o, const QHostAddress &desde, const char 
     std::fwrite(linea.constData(), 1, size_t(linea.size()), stderr);
 }
 
-// A streamed body: libmicrohttpd asks for each piece as the client takes it.
-ssize_t producir(void *cls, uint64_t posicion, char *destino, size_t maximo)
+// A page or a password hash gives way to uploads when the cores are all
+// busy: its thread runs at a lower priority (once per thread).
+void ceder_paso()
 {
+    thread_local const bool cedido = setpriority(PRIO_PROCESS, id_t(gettid()), 10) == 0;
+    Q_UNUSED(cedido);
+}
+
+// A streamed body: the pages' pool reads it piece by piece into a bounded
+// buffer, and libmicrohttpd's thread only drains that buffer, so a slow
+// store never holds the threads that serve every other connection. When the
+// buffer is empty the connection is suspended until the pool has more.
+struct Flujo {
+    static constexpr qsizetype maximo = 256 * 1024;
+
+    Flujo(Respuesta::Productor p, ServidorHttp::Estado *e, MHD_Connection *c)
+        : productor(std::move(p)), estado(e), conexion(c)
+    {
+    }
+
+    Respuesta::Productor productor;
+    ServidorHttp::Estado *estado;
+    MHD_Connection *conexion;
+    std::mutex cerrojo;
+    QByteArray datos;
+    qsizetype entregado = 0;  // of `datos`
+    bool terminado = false;
+    bool fallido = false;
+    bool llenando = false;    // a pool thread is reading
+    bool suspendida = false;  // the connection waits for that thread
+};
+
+void llenar(const std::shared_ptr<Flujo> &f);
+
+// With the flow's lock held.
+void empezar_a_llenar(const std::shared_ptr<Flujo> &f)
+{
+    if (f->llenando || f->terminado || f->fallido)
+        return;
+    f->llenando = true;
+    {
+        std::lock_guard cuenta(f->estado->cerrojo);
+        ++f->estado->en_curso;
+    }
+    f->estado->paginas.start([f] { llenar(f); });
+}
+
+void llenar(const std::shared_ptr<Flujo> &f)
+{
+    ceder_paso();
+    for (bool seguir = true; seguir;) {
+        QByteArray pieza;
+        bool fallo = false;
+        try {
+            pieza = f->productor();
+        } catch (const std::exception &e) {
+            qWarning("cifrabel-servicio: %s", e.what());
+            fallo = true;
+        } catch (...) {
+            fallo = true;
+        }
+        std::lock_guard cerrojo(f->cerrojo);
+        f->fallido = fallo;
+        f->terminado = !fallo && pieza.isEmpty();
+        f->datos = f->datos.mid(f->entregado) + pieza;
+        f->entregado = 0;
+        seguir = !f->fallido && !f->terminado && f->datos.size() < Flujo::maximo;
+        if (f->suspendida) {
+            f->suspendida = false;
+            MHD_resume_connection(f->conexion);
+        }
+        f->llenando = seguir;
+    }
+    std::lock_guard fin(f->estado->cerrojo);
+    if (--f->estado->en_curso == 0)
+        f->estado->cambio.notify_all();
+}
+
+ssize_t producir(void *cls, uint64_t, char *destino, size_t maximo)
+{
+    const std::shared_ptr<Flujo> &f = *static_cast<std::shared_ptr<Flujo> *>(cls);
     try {
-        const qsizetype n = (*static_cast<Respuesta::Productor *>(cls))(qint64(posicion), destino, qsizetype(maximo));
-        return n < 0 ? MHD_CONTENT_READER_END_OF_STREAM : ssize_t(n);
+        std::lock_guard cerrojo(f->cerrojo);
+        const qsizetype quedan = f->datos.size() - f->entregado;
+        if (quedan > 0) {
+            const qsizetype n = std::min(quedan, qsizetype(maximo));
+            std::memcpy(destino, f->datos.constData() + f->entregado, size_t(n));
+            f->entregado += n;
+            if (quedan - n < Flujo::maximo / 2)
+                empezar_a_llenar(f);
+            return ssize_t(n);
+        }
+        if (f->fallido)
+            return MHD_CONTENT_READER_END_WITH_ERROR;
+        if (f->terminado)
+            return MHD_CONTENT_READER_END_OF_STREAM;
+        // Nothing read yet: the connection waits, off this thread, for the
+        // pool to resume it.
+        empezar_a_llenar(f);
+        f->suspendida = true;
+        MHD_suspend_connection(f->conexion);
+        return 0;
     } catch (const std::exception &e) {
         qWarning("cifrabel-servicio: %s", e.what());
-    } catch (...) {
     }
     return MHD_CONTENT_READER_END_WITH_ERROR;
 }
 
-void soltar_productor(void *cls)
+void soltar_flujo(void *cls)
 {
-    delete static_cast<Respuesta::Productor *>(cls);
+    delete static_cast<std::shared_ptr<Flujo> *>(cls);
 }
 
-MHD_Result responder(MHD_Connection *c, const Respuesta &r, bool segura)
+MHD_Result responder(ServidorHttp::Estado *estado, MHD_Connection *c, const Respuesta &r, bool segura)
 {
     MHD_Response *m = nullptr;
     if (r.productor) {
-        auto *productor = new Respuesta::Productor(r.productor);
-        m = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 64 * 1024, producir, productor, soltar_productor);
+        auto *flujo = new std::shared_ptr<Flujo>(std::make_shared<Flujo>(r.productor, estado, c));
+        m = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 64 * 1024, producir, flujo, soltar_flujo);
         if (!m)
-            delete productor;
+            delete flujo;
     } else {
         m = MHD_create_response_from_buffer(size_t(r.cuerpo.size()), const_cast<char *>(r.cuerpo.constData()),
                                             MHD_RESPMEM_MUST_COPY);
@@ -423,14 +518,6 @@ Respuesta rechazo(int estado, const QByteArray &texto)
     return {estado, "text/plain; charset=utf-8", texto, {{"Connection", "close"}}};
 }
 
-// A page or a password hash gives way to uploads when the cores are all
-// busy: its thread runs at a lower priority (once per thread).
-void ceder_paso()
-{
-    thread_local const bool cedido = setpriority(PRIO_PROCESS, id_t(gettid()), 10) == 0;
-    Q_UNUSED(cedido);
-}
-
 // Uploads run apart from pages and sign-ins.
 bool de_subida(const QByteArray &ruta)
 {
@@ -443,7 +530,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
     const bool segura = !estado->opciones.certificado.isEmpty();
     if (e->respuesta) {
         registrar(estado->opciones, e->cliente, metodo, e->ruta, e->respuesta->estado, e->reloj);
-        return responder(c, *e->respuesta, segura);
+        return responder(estado, c, *e->respuesta, segura);
     }
     if (!e->anunciada) {
         e->anunciada = true;
@@ -460,7 +547,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         e->cliente = par_de(c);
         e->ruta = e->uri.left(e->uri.indexOf('?'));
         registrar(estado->opciones, e->cliente, metodo, e->ruta, e->respuesta->estado, e->reloj);
-        return responder(c, *e->respuesta, segura);
+        return responder(estado, c, *e->respuesta, segura);
     }
     if (*tamano > 0) {
         if (e->cuerpo.size() + qsizetype(*tamano) > estado->opciones.cuerpo)

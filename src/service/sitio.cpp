@@ -105,10 +105,10 @@ numwords::Idioma idioma_de(const Peticion &peticion)
     return peso_en > peso_es && peso_en > 0 ? numwords::Idioma::EN : numwords::Idioma::ES;
 }
 
-Sitio::Sitio(Almacen &almacen, Reloj reloj, const QString &carpeta_espera)
+Sitio::Sitio(Almacen &almacen, Reloj reloj, const QString &carpeta_espera, bool almacen_abierto)
     : m_almacen(almacen), m_reloj(std::move(reloj)), m_seudonimos(almacen),
       m_posiciones(almacen, m_seudonimos),
-      m_escritura(almacen, carpeta_espera.isEmpty() ? almacen.carpeta() : carpeta_espera)
+      m_escritura(almacen, carpeta_espera.isEmpty() ? almacen.carpeta() : carpeta_espera, almacen_abierto)
 {
 }
 
@@ -199,7 +199,8 @@ Respuesta Sitio::subir(const Peticion &p)
     if (es_ipv4)
         direccion = QHostAddress(ipv4);
     // The answer waits for the commit: a window that got 200 has its
-    // session stored, whatever happens to the service next.
+    // session stored (or kept on the disk, set aside when the database
+    // refused it), whatever happens to the service next.
     if (m_escritura.guardar({*subida, ahora(), direccion.toString(), {}}) == EscrituraDiferida::Destino::perdida)
         return {503, "text/plain; charset=utf-8", "not stored\n", {}};
     return {200, "text/plain; charset=utf-8", "OK\n", {}};
@@ -214,7 +215,7 @@ Respuesta Sitio::salud() const
         return {204, QByteArray(), QByteArray(), {}};
     QByteArray cuerpo;
     if (!e.alcanzable)
-        cuerpo += "database unreachable\n";
+        cuerpo += e.motivo + '\n';
     cuerpo += QByteArray::number(e.en_espera) + " uploads waiting to be stored\n";
     return {503, "text/plain; charset=utf-8", cuerpo, {{"Retry-After", "5"}}};
 }
@@ -382,6 +383,6 @@ Respuesta Sitio::exportar(const Peticion &p, numwords::Idioma idioma)
     exportacion->empezar();
     Respuesta r{200, "text/csv; charset=utf-8; header=present", {},
                 {{"Content-Disposition", "attachment; filename=\"cifrabel.csv\""}}};
-    r.productor = [exportacion](qint64, char *destino, qsizetype maximo) { return exportacion->leer(destino, maximo); };
+    r.productor = [exportacion] { return exportacion->siguiente(); };
     return r;
 }

@@ -32,11 +32,12 @@ struct Respuesta {
     QByteArray tipo;
     QByteArray cuerpo;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
-    // A body too large to hold, written instead of `cuerpo` as the connection
-    // takes it: given how many bytes went so far and room for `maximo`, it
-    // puts the next ones in `destino` and says how many, -1 at the end. It
-    // may throw; the connection is then cut, so the download shows broken.
-    using Productor = std::function<qsizetype(qint64 posicion, char *destino, qsizetype maximo)>;
+    // A body too large to hold, sent instead of `cuerpo`: called on the
+    // pages' threads, never the network's, for the next piece (empty at the
+    // end) while the connection takes what was read before. It may read the
+    // store and may throw; the connection is then cut, so the download shows
+    // broken.
+    using Productor = std::function<QByteArray()>;
     Productor productor = nullptr;
 };
 
@@ -51,9 +52,12 @@ public:
 
     // `carpeta_espera`: the folder of the file where uploads wait while the
     // database is unreachable (the data folder); empty: the SQLite file's
-    // folder, and with PostgreSQL none. Throws std::runtime_error when that
-    // file cannot be opened.
-    explicit Sitio(Almacen &almacen, Reloj reloj = {}, const QString &carpeta_espera = {});
+    // folder, and with PostgreSQL none. `almacen_abierto`: false when the
+    // store could not be opened yet (its database is down): uploads wait on
+    // the disk until it is. Throws std::runtime_error when that file cannot
+    // be opened.
+    explicit Sitio(Almacen &almacen, Reloj reloj = {}, const QString &carpeta_espera = {},
+                   bool almacen_abierto = true);
 
     // Returns once every upload received so far is committed or waiting on disk.
     void vaciar() { m_escritura.vaciar(); }

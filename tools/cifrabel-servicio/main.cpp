@@ -170,7 +170,20 @@ int main(int argc, char *argv[])
     try {
         Almacen almacen = opciones.isSet(postgres) ? Almacen::postgres(opciones.value(postgres))
                                                    : Almacen::sqlite(opciones.value(datos));
-        almacen.abrir();
+        // A PostgreSQL server that is down at start is waited for: uploads
+        // wait on the disk meanwhile and /salud says 503. One the service
+        // must not use is refused at once.
+        bool abierto = true;
+        try {
+            almacen.abrir();
+        } catch (const AlmacenImpropio &) {
+            throw;
+        } catch (const std::exception &e) {
+            if (!opciones.isSet(postgres) || opciones.isSet(nuevo_docente))
+                throw;
+            std::fprintf(stderr, "cifrabel-servicio: the database is unreachable; uploads wait on the disk: %s\n", e.what());
+            abierto = false;
+        }
 
         if (opciones.isSet(nuevo_docente)) {
             const QString nombre = opciones.value(nuevo_docente).trimmed();
@@ -209,7 +222,7 @@ int main(int argc, char *argv[])
             return fallar(QStringLiteral("--hilos and --por-cliente want a positive number"));
         o.registro = !opciones.isSet(sin_registro);
 
-        Sitio sitio(almacen, {}, opciones.value(datos));
+        Sitio sitio(almacen, {}, opciones.value(datos), abierto);
         QList<QPair<QHostAddress, int>> redes;
         for (const QString &texto : opciones.values(subidas_desde)) {
             QPair<QHostAddress, int> red;
