@@ -133,6 +133,7 @@ struct ServidorHttp::Estado {
     Conexiones conexiones;
     QThreadPool paginas;
     QThreadPool subidas;
+    QThreadPool entradas;
 
     // Requests handed to a pool and not yet given back to libmicrohttpd.
     std::mutex cerrojo;
@@ -366,11 +367,15 @@ void registrar(const OpcionesServidor &o, const QHostAddress &desde, const char 
     std::fwrite(linea.constData(), 1, size_t(linea.size()), stderr);
 }
 
-// A page or a password hash gives way to uploads when the cores are all
-// busy: its thread runs at a lower priority (once per thread).
-void ceder_paso()
+// Pages give way to uploads when the cores are all busy, and password
+// hashes give way to both: their threads run at a lower priority, set once
+// per thread (each pool's threads run only that pool's work).
+constexpr int prioridad_paginas = 10;
+constexpr int prioridad_entradas = 19;
+
+void ceder_paso(int prioridad)
 {
-    thread_local const bool cedido = setpriority(PRIO_PROCESS, id_t(gettid()), 10) == 0;
+    thread_local const bool cedido = setpriority(PRIO_PROCESS, id_t(gettid()), prioridad) == 0;
     Q_UNUSED(cedido);
 }
 
@@ -415,7 +420,7 @@ void empezar_a_llenar(const std::shared_ptr<Flujo> &f)
 
 void llenar(const std::shared_ptr<Flujo> &f)
 {
-    ceder_paso();
+    ceder_paso(prioridad_paginas);
     for (bool seguir = true; seguir;) {
         QByteArray pieza;
         bool fallo = false;
@@ -524,6 +529,13 @@ bool de_subida(const QByteArray &ruta)
     return ruta == "/prac/insertar_prueba.php" || ruta == "/api/v1/sesiones";
 }
 
+// Sign-ins wait for a password hash: they queue apart, so that a crowd of
+// them never holds the threads the pages run on.
+bool de_entrada(const Peticion &p)
+{
+    return p.metodo == "POST" && p.ruta == "/docente/entrar";
+}
+
 MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const char *metodo, const char *datos,
                       size_t *tamano, EnCurso *e)
 {
@@ -588,6 +600,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         return atender_en(estado, c, metodo, datos, tamano, e);
     }
     const bool subida = de_subida(p.ruta);
+    const bool entrada = de_entrada(p);
     const bool contado = !subida && x && x->de_proxy;
     std::unique_lock cerrojo(estado->cerrojo);
     if (estado->parando) {
@@ -605,13 +618,16 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         ++estado->de_cada_cliente[p.direccion];
     cerrojo.unlock();
     MHD_suspend_connection(c);
-    QThreadPool &pool = subida ? estado->subidas : estado->paginas;
-    pool.start([estado, c, e, contado, subida, p = std::move(p)] {
+    QThreadPool &pool = subida ? estado->subidas : entrada ? estado->entradas : estado->paginas;
+    pool.start([estado, c, e, contado, subida, entrada, p = std::move(p)] {
         if (!subida)
-            ceder_paso();
+            ceder_paso(entrada ? prioridad_entradas : prioridad_paginas);
         Respuesta r;
         try {
-            r = estado->sitio.atender(p);
+            // A sign-in that waited its turn too long is refused unchecked,
+            // so that a crowd of them costs little more than its answers.
+            r = entrada && e->reloj.elapsed() > estado->opciones.espera_entrada_ms ? estado->sitio.entrada_sin_turno(p)
+                                                                                  : estado->sitio.atender(p);
         } catch (const std::exception &error) {
             std::fprintf(stderr, "cifrabel-servicio: %s\n", error.what());
             r = rechazo(500, "internal error\n");
@@ -650,6 +666,8 @@ ServidorHttp::ServidorHttp(Sitio &sitio, const OpcionesServidor &opciones)
     // Keeps its threads, and with them their database connections.
     m_estado->paginas.setExpiryTimeout(-1);
     m_estado->subidas.setMaxThreadCount(std::max(1, opciones.hilos_subidas));
+    m_estado->entradas.setMaxThreadCount(std::max(1, opciones.hilos_entradas));
+    m_estado->entradas.setExpiryTimeout(-1);
     // An upload's thread only checks it and waits for its commit.
     m_estado->subidas.setStackSize(512 * 1024);
 }

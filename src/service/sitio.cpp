@@ -171,6 +171,11 @@ Respuesta Sitio::atender(const Peticion &p)
     }
 }
 
+Respuesta Sitio::entrada_sin_turno(const Peticion &p)
+{
+    return demasiados(p, "sign-in (too many waiting)", 1000, idioma_de(p));
+}
+
 Respuesta Sitio::a_https(const Peticion &p, numwords::Idioma idioma)
 {
     if (p.metodo != "GET" && p.metodo != "HEAD")

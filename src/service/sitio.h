@@ -77,6 +77,8 @@ public:
     void fijar_tabla_privada(bool privada) { m_tabla_privada = privada; }
 
     Respuesta atender(const Peticion &peticion);
+    // The answer to a sign-in that waited too long for its turn: 429.
+    Respuesta entrada_sin_turno(const Peticion &peticion);
 
     // How long a teacher's log-in lasts.
     static constexpr qint64 duracion_entrada = 8 * 3600 * 1000;

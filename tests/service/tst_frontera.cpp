@@ -30,6 +30,7 @@ private slots:
     void docente_local();
     void ipv6();
     void subidas_entre_paginas();
+    void paginas_entre_entradas();
 };
 
 namespace {
@@ -425,6 +426,47 @@ void TstFrontera::subidas_entre_paginas()
              qPrintable(QStringLiteral("worst upload + health %1 ms, one table %2 ms, %3 tables served")
                             .arg(peor_ms).arg(tabla_ms).arg(tablas.load())));
     QCOMPARE(servicio.almacen().cuantas_subidas(), 20020);
+}
+
+// A crowd of wrong sign-ins, each from its own address and for its own
+// name, so that every one costs a password hash: they wait for the hash
+// slots in a queue of their own, and a page is served meanwhile as quickly
+// as without them.
+void TstFrontera::paginas_entre_entradas()
+{
+    OpcionesServidor o = ServicioPrueba::sin_registro();
+    o.proxies = {{QHostAddress::LocalHost, 32}};
+    ServicioPrueba servicio(o);
+    QVERIFY(servicio.iniciado());
+    const QByteArray origen = "http://127.0.0.1:" + QByteArray::number(servicio.puerto());
+    constexpr int multitud = 80;
+    std::vector<std::unique_ptr<QTcpSocket>> entradas;
+    for (int i = 0; i < multitud; ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, servicio.puerto());
+        QVERIFY(s->waitForConnected(5000));
+        const QByteArray cuerpo = "nombre=nadie" + QByteArray::number(i) + "&contrasena=adivinada";
+        s->write("POST /docente/entrar HTTP/1.1\r\nHost: " + origen.mid(7) + "\r\nConnection: close\r\nOrigin: " + origen
+                 + "\r\nX-Forwarded-For: 10.9." + QByteArray::number(i / 200) + '.' + QByteArray::number(i % 200 + 1)
+                 + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                 + QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
+        QVERIFY(s->waitForBytesWritten(5000));
+        entradas.push_back(std::move(s));
+    }
+    QTest::qWait(200);
+    QElapsedTimer reloj;
+    reloj.start();
+    QCOMPARE(pedir(servicio.puerto(), "GET", "/portal/tabla-de-posiciones/").estado, 200);
+    const qint64 pagina_ms = reloj.elapsed();
+    int respondidas = 0;
+    for (const auto &s : entradas) {
+        while (s->state() == QAbstractSocket::ConnectedState && s->waitForReadyRead(20000)) {
+        }
+        const int estado = s->readAll().mid(9, 3).toInt();
+        respondidas += estado == 401 || estado == 429;
+    }
+    QVERIFY2(pagina_ms < 1000, qPrintable(QStringLiteral("a page took %1 ms among %2 sign-ins").arg(pagina_ms).arg(multitud)));
+    QCOMPARE(respondidas, multitud);
 }
 
 QTEST_GUILESS_MAIN(TstFrontera)

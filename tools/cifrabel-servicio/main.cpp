@@ -123,9 +123,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption subidas_desde(QStringLiteral("subidas-desde"),
                                            QStringLiteral("Take uploads only from this network (repeatable)."),
                                            QStringLiteral("NET/BITS"));
-    const QCommandLineOption hilos(QStringLiteral("hilos"), QStringLiteral("Threads for pages and sign-ins."),
+    const QCommandLineOption hilos(QStringLiteral("hilos"), QStringLiteral("Threads for pages."),
                                    QStringLiteral("N"),
-                                   QString::number(std::max(4, 2 * QThread::idealThreadCount())));
+                                   // Pages are work for a core; sign-ins wait for a
+                                   // password hash on threads of their own.
+                                   QString::number(std::max(2, QThread::idealThreadCount())));
     const QCommandLineOption por_cliente(QStringLiteral("por-cliente"),
                                          QStringLiteral("Open connections allowed from one address."),
                                          QStringLiteral("N"), QStringLiteral("256"));
