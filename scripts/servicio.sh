@@ -4,7 +4,7 @@
 # defaults: 127.0.0.1:8080, its SQLite file in the user's data folder
 # (~/.local/share/cifrabel-servicio). Options go to the service:
 #   scripts/servicio.sh --escuchar 0.0.0.0:8080
-#   scripts/servicio.sh --nuevo-docente marta
+#   scripts/servicio.sh --nuevo-docente marta --colegio "Colegio Andes"
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 

@@ -77,7 +77,7 @@ SELECT 1765000000000 + i * 1000, '10.0.0.1', 'alumno' || (i % 700) || '@colegio.
        (i * 7919) % 10001, 50, (i * 7) % 11, 10 - (i * 7) % 11, 'Colegio Andes', '5B',
        'Practiqué los millones, con calma' FROM n;
 SQL
-echo 'clave-de-banco' | "$servicio" --datos "$tmp/csv" --nuevo-docente marta 2>/dev/null
+echo 'clave-de-banco' | "$servicio" --datos "$tmp/csv" --nuevo-docente marta --todos-los-colegios 2>/dev/null
 arrancar "$tmp/csv"
 curl -s -o /dev/null -c "$tmp/galletas" -H "Origin: http://127.0.0.1:$puerto" \
     --data 'nombre=marta&contrasena=clave-de-banco' "http://127.0.0.1:$puerto/docente/entrar"

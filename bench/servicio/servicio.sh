@@ -9,10 +9,12 @@
 #     sessions (target: under 50 ms);
 #   - the HTTP layer alone (/salud) against nginx returning 204 (target: 50 %);
 #   - resident memory over 1,000,000 uploads (target: flat within 10 %);
-#   - upload and /salud p99 with 200,000 sessions in 50 schools while 16
-#     clients refresh the table and 200 wrong sign-ins run at once, each
-#     from a new address (target: under 100 ms), uploads at a steady 200 a
-#     second, beside the same p99 on the idle service;
+#   - upload and /salud p99 with 1,000,000 sessions (SESIONES_FRONTERA) in 50
+#     schools while 16 clients refresh the table and 200 wrong sign-ins run
+#     at once, each from a new address (target: under 100 ms), uploads at a
+#     steady 200 a second, beside the same p99 on the idle service; and the
+#     table's pages a second to those 16 clients with the sign-ins beside
+#     the same without them (target: at least 50 %);
 #   - the table with 200,000 sessions and a CSV of 1,000,000 (paginas_acotadas.sh).
 # Needs the build (scripts/build.sh), wrk, nginx-light, sqlite3, and
 # postgresql for its part. Timings never fail anything: this prints, it does
@@ -102,15 +104,15 @@ frontera() {
     puerto="$(puerto_libre)"
     arrancar "$puerto" --datos "$tmp/frontera"
     parar "$servicio_pid"
-    sqlite3 "$tmp/frontera/cifrabel-servicio.sqlite" <<'SQL'
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999)
+    sqlite3 "$tmp/frontera/cifrabel-servicio.sqlite" <<SQL
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ${SESIONES_FRONTERA:-1000000} - 1)
 INSERT INTO subidas (recibida, direccion, usuario, idioma, letras, teclas, puntuacion, tiempo, correctas,
                      erradas, colegio, curso, comentario)
 SELECT 1765000000000 + i * 1000, '127.0.0.1', 'alumno' || (i % 10000) || '@colegio.edu', 'ES', 0, 0,
        (i * 37) % 1000, 50, (i * 7) % 11, 10 - (i * 7) % 11, 'Colegio ' || (i % 10000) % 50,
        'Curso ' || (i % 10000) / 50 % 4, 'Bien' FROM n;
 SQL
-    arrancar "$puerto" --datos "$tmp/frontera" --proxy-de-confianza 127.0.0.1/32
+    arrancar "$puerto" --datos "$tmp/frontera" --proxy-de-confianza 127.0.0.1/32 ${OPCIONES_FRONTERA:-}
     local url="http://127.0.0.1:$puerto"
     # Uploads at a steady 200 a second (4 connections, 20 ms apart), health
     # checks at 40 a second: what a district's busiest moment sends.
@@ -118,6 +120,11 @@ SQL
     salud_fija() { GUION="" PAUSA_MS=50 wrk -t1 -c2 -d"${duracion}s" --latency -s "$aqui/pausa.lua" "$url/salud"; }
     subidas_fijas > "$tmp/subida_sola.txt"
     salud_fija > "$tmp/salud_sola.txt"
+    # The table's visitors beside the steady uploads, without sign-ins.
+    subidas_fijas > /dev/null &
+    local solas=$!
+    wrk -t1 -c16 -d"${duracion}s" --timeout 30s "$url/portal/tabla-de-posiciones/" > "$tmp/tabla_sola.txt"
+    wait "$solas"
     # The crowd starts first and keeps going past the measured uploads.
     local carga=$((duracion + 6))
     wrk -t2 -c200 -d"${carga}s" --timeout 10s -s "$aqui/entrada.lua" "$url" -- "$url" > "$tmp/entradas.txt" &
@@ -132,14 +139,15 @@ SQL
     parar "$servicio_pid"
     echo "frontera $(p99_ms < "$tmp/subida_carga.txt") $(p99_ms < "$tmp/subida_sola.txt")" \
          "$(p99_ms < "$tmp/salud_carga.txt") $(p99_ms < "$tmp/salud_sola.txt")" \
-         "$(req_s < "$tmp/tabla.txt") $(req_s < "$tmp/entradas.txt")"
+         "$(req_s < "$tmp/tabla.txt") $(req_s < "$tmp/entradas.txt") $(req_s < "$tmp/tabla_sola.txt")"
 }
 
 # imprimir_frontera LINE: the figures of frontera as rows of the table.
 imprimir_frontera() {
-    local sub_c sub_s sal_c sal_s tabla_s entradas_s
-    read -r _ sub_c sub_s sal_c sal_s tabla_s entradas_s <<<"$1"
-    printf '%-58s %12s %12s %8s\n' "upload p99 ms, 200k sessions, 16 tables, 200 sign-ins" "$sub_c" "100" \
+    local sub_c sub_s sal_c sal_s tabla_s entradas_s tabla_sola_s
+    read -r _ sub_c sub_s sal_c sal_s tabla_s entradas_s tabla_sola_s <<<"$1"
+    printf '%-58s %12s %12s %8s\n' "upload p99 ms, $((${SESIONES_FRONTERA:-1000000} / 1000))k sessions, 16 tables, 200 sign-ins" \
+        "$sub_c" "100" \
         "$(dividir "$sub_c" 100 2)"
     printf '%-58s %12s %12s %8s\n' "  the same upload p99 ms beside the idle service's" "$sub_c" "$sub_s" \
         "$(dividir "$sub_c" "$sub_s" 2)"
@@ -147,7 +155,9 @@ imprimir_frontera() {
         "$(dividir "$sal_c" 100 2)"
     printf '%-58s %12s %12s %8s\n' "  the same /salud p99 ms beside the idle service's" "$sal_c" "$sal_s" \
         "$(dividir "$sal_c" "$sal_s" 2)"
-    echo "  meanwhile: $tabla_s tables/s to 16 clients, $entradas_s sign-in answers/s to 200 (401 or 429)"
+    printf '%-58s %12s %12s %8s\n' "table pages/s to 16 clients, 200 sign-ins vs none (>= 0.50)" "$tabla_s" \
+        "$tabla_sola_s" "$(dividir "$tabla_s" "$tabla_sola_s" 2)"
+    echo "  meanwhile: $entradas_s sign-in answers/s to 200 (401 or 429)"
 }
 
 if [[ "${1:-}" == "--frontera" ]]; then

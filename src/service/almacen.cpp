@@ -1,7 +1,10 @@
 #include "service/almacen.h"
 
+#include "service/carpeta_datos.h"
+
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +15,10 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,11 +59,14 @@ const QString columnas_sesion = QStringLiteral(
 struct ConexionesDelHilo {
     // The prepared INSERTs of each connection, by rows per statement.
     std::map<QString, std::map<int, std::unique_ptr<QSqlQuery>>> insercion;
+    // The store's generation each connection was opened in.
+    std::map<QString, quint64> generacion;
     QStringList nombres;
 
     void quitar(const QString &nombre)
     {
         insercion.erase(nombre);
+        generacion.erase(nombre);
         if (!nombres.removeOne(nombre))
             return;
         QSqlDatabase::database(nombre, false).close();
@@ -80,9 +90,51 @@ ConexionesDelHilo &conexiones_del_hilo()
     return conexiones_por_hilo.localData();
 }
 
+// Whether the database refused the statement's values themselves, as it
+// would again: PostgreSQL's data exceptions and constraint violations
+// (SQLSTATE classes 22 and 23), SQLite's constraint, type and size errors.
+// A lost connection, a timeout, a full disk or a lock are none of these.
+bool rechazo(const QSqlError &error)
+{
+    const QString codigo = error.nativeErrorCode();
+    if (codigo.size() == 5)
+        return codigo.startsWith(QLatin1String("22")) || codigo.startsWith(QLatin1String("23"));
+    bool numero = false;
+    const int primario = codigo.toInt(&numero) & 0xff;
+    constexpr int sqlite_toobig = 18;
+    constexpr int sqlite_constraint = 19;
+    constexpr int sqlite_mismatch = 20;
+    return numero && (primario == sqlite_toobig || primario == sqlite_constraint || primario == sqlite_mismatch);
+}
+
+// A statement cancelled by its timeout (PostgreSQL), or a lock still busy
+// when the wait for it ended (SQLite).
+bool plazo_vencido(const QSqlError &error)
+{
+    const QString codigo = error.nativeErrorCode();
+    constexpr int sqlite_busy = 5;
+    constexpr int sqlite_locked = 6;
+    const int primario = codigo.size() == 5 ? -1 : codigo.toInt() & 0xff;
+    return codigo == QLatin1String("57014") || primario == sqlite_busy || primario == sqlite_locked;
+}
+
 [[noreturn]] void fallar(const QSqlError &error, const char *paso)
 {
-    throw std::runtime_error(std::string(paso) + ": " + error.text().toStdString());
+    const std::string texto = std::string(paso) + ": " + error.text().toStdString();
+    if (rechazo(error))
+        throw FilasRechazadas(texto);
+    if (plazo_vencido(error))
+        throw PlazoVencido(texto);
+    throw std::runtime_error(texto);
+}
+
+// The file's device and inode, or nullopt when there is none.
+std::optional<std::pair<quint64, quint64>> identidad(const QString &ruta)
+{
+    struct stat datos {};
+    if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0)
+        return std::nullopt;
+    return std::pair{quint64(datos.st_dev), quint64(datos.st_ino)};
 }
 
 // A connection PostgreSQL dropped (a restart, a failover) stays "open" on
@@ -150,7 +202,8 @@ Sesion leer_sesion(const QSqlQuery &q, int i = 0)
 
 } // namespace
 
-Almacen::Almacen(QString driver, QString destino) : m_driver(std::move(driver)), m_destino(std::move(destino))
+Almacen::Almacen(QString driver, QString destino)
+    : m_driver(std::move(driver)), m_destino(std::move(destino)), m_compartido(std::make_shared<Compartido>())
 {
     static QAtomicInteger<int> siguiente = 0;
     m_prefijo = QStringLiteral("cifrabel-almacen-%1-").arg(siguiente.fetchAndAddRelaxed(1));
@@ -158,7 +211,7 @@ Almacen::Almacen(QString driver, QString destino) : m_driver(std::move(driver)),
 
 Almacen Almacen::sqlite(const QString &carpeta)
 {
-    QDir().mkpath(carpeta);
+    preparar_carpeta_datos(carpeta);
     return Almacen(QStringLiteral("QSQLITE"), QDir(carpeta).filePath(QStringLiteral("cifrabel-servicio.sqlite")));
 }
 
@@ -189,16 +242,34 @@ QString Almacen::carpeta() const
 QSqlDatabase Almacen::conexion()
 {
     const QString nombre = m_prefijo + QString::number(quintptr(QThread::currentThreadId()));
+    ConexionesDelHilo &del_hilo = conexiones_del_hilo();
+    const quint64 generacion = m_compartido->generacion;
     QSqlDatabase db = QSqlDatabase::database(nombre, false);
-    if (db.isValid() && db.isOpen())
+    if (db.isValid() && db.isOpen() && del_hilo.generacion[nombre] == generacion)
         return db;
     if (!db.isValid()) {
         db = QSqlDatabase::addDatabase(m_driver, nombre);
-        conexiones_del_hilo().nombres << nombre;
+        del_hilo.nombres << nombre;
+    } else if (db.isOpen()) {
+        // The file was opened anew since: this connection reads the old one.
+        del_hilo.insercion.erase(nombre);
+        db.close();
     }
+    del_hilo.generacion[nombre] = generacion;
     if (m_driver == QLatin1String("QSQLITE")) {
+        // SQLite gives its log and index files the store's own mode.
+        ::close(abrir_archivo_privado(m_destino, O_RDWR));
+        for (const char *sufijo : {"-wal", "-shm"})
+            cerrar_a_otros(m_destino + QLatin1String(sufijo));
+        if (!m_compartido->con_identidad) {
+            if (const auto una = identidad(m_destino)) {
+                m_compartido->dispositivo = una->first;
+                m_compartido->inodo = una->second;
+                m_compartido->con_identidad = true;
+            }
+        }
         db.setDatabaseName(m_destino);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(plazo_escritura_ms));
     } else {
         // The whole libpq connection string; the driver adds it as it stands.
         db.setConnectOptions(m_destino);
@@ -215,12 +286,39 @@ QSqlDatabase Almacen::conexion()
         ejecutar(db, QStringLiteral("PRAGMA foreign_keys=ON"));
     } else {
         ejecutar(db, QStringLiteral("SET synchronous_commit = on"));
+        // Text a LATIN1 database cannot hold would be refused row by row,
+        // and an SQL_ASCII one would take any bytes: neither is a store.
+        QSqlQuery q = ejecutar(db, QStringLiteral("SHOW server_encoding"));
+        const QString codificacion = q.next() ? q.value(0).toString() : QString();
+        if (codificacion != QLatin1String("UTF8")) {
+            db.close();
+            throw AlmacenImpropio("the PostgreSQL database's encoding is " + codificacion.toStdString()
+                                  + "; the service needs UTF8 (createdb --encoding=UTF8 --template=template0)");
+        }
     }
     return db;
 }
 
+bool Almacen::archivo_cambiado() const
+{
+    if (m_driver != QLatin1String("QSQLITE") || !m_compartido->con_identidad)
+        return false;
+    const auto ahora = identidad(m_destino);
+    return !ahora || ahora->first != m_compartido->dispositivo || ahora->second != m_compartido->inodo;
+}
+
 void Almacen::abrir()
 {
+    if (archivo_cambiado()) {
+        // The log and index files beside a deleted or replaced store are
+        // the old file's: SQLite would replay the old pages into the new
+        // one. The old connections keep theirs open and, their file moved,
+        // SQLite leaves the names alone when they close.
+        for (const char *sufijo : {"-wal", "-shm"})
+            QFile::remove(m_destino + QLatin1String(sufijo));
+        m_compartido->con_identidad = false;
+        ++m_compartido->generacion;
+    }
     QSqlDatabase db = conexion();
     const bool pg = m_driver == QLatin1String("QPSQL");
     // SQLite takes the write lock at once, so that two processes opening a
@@ -259,10 +357,16 @@ void Almacen::guardar(const QList<SubidaRecibida> &lote)
 {
     if (lote.isEmpty())
         return;
+    // What is committed to a file that is no longer the store's is lost.
+    if (archivo_cambiado())
+        throw std::runtime_error("the SQLite file was deleted or replaced while the service ran");
     QSqlDatabase db = conexion();
     const bool sqlite = m_driver == QLatin1String("QSQLITE");
     try {
         ejecutar(db, sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        // A commit waits so long for a lock or a server, then fails.
+        if (!sqlite)
+            ejecutar(db, QStringLiteral("SET LOCAL statement_timeout = %1").arg(plazo_escritura_ms));
         // Rows go in multi-row INSERTs of a few fixed sizes, each prepared
         // once per connection: one round trip to PostgreSQL carries up to 256
         // uploads.
@@ -308,6 +412,8 @@ void Almacen::guardar(const QList<SubidaRecibida> &lote)
 
 void Almacen::probar()
 {
+    if (archivo_cambiado())
+        throw std::runtime_error("the SQLite file was deleted or replaced while the service ran");
     ejecutar(conexion(), QStringLiteral("SELECT 1"));
 }
 
@@ -531,18 +637,31 @@ QString Almacen::direccion_de_ultima(const QString &usuario)
 
 void Almacen::guardar_docente(const Docente &docente, const QByteArray &hash)
 {
+    cambiar_docente(docente.nombre, hash, docente.colegio);
+}
+
+std::optional<Docente> Almacen::cambiar_docente(const QString &nombre, const QByteArray &hash,
+                                                const std::optional<QString> &colegio)
+{
     QSqlDatabase db = conexion();
     if (!db.transaction())
         fallar(db.lastError(), "begin");
     try {
-        // A new password closes the teacher's open log-ins.
-        ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE nombre = ?"), {docente.nombre});
-        ejecutar(db, QStringLiteral("DELETE FROM docentes WHERE nombre = ?"), {docente.nombre});
+        QSqlQuery q = ejecutar(db, QStringLiteral("SELECT colegio FROM docentes WHERE nombre = ?"), {nombre});
+        const std::optional<QString> tenia = q.next() ? std::optional(q.value(0).toString()) : std::nullopt;
+        q.finish();
+        if (!tenia && !colegio) {
+            db.rollback();
+            return std::nullopt;
+        }
+        const Docente docente{nombre, colegio ? *colegio : *tenia};
+        ejecutar(db, QStringLiteral("DELETE FROM entradas WHERE nombre = ?"), {nombre});
+        ejecutar(db, QStringLiteral("DELETE FROM docentes WHERE nombre = ?"), {nombre});
         ejecutar(db, QStringLiteral("INSERT INTO docentes (nombre, hash, colegio) VALUES (?, ?, ?)"),
-                 {docente.nombre, QString::fromLatin1(hash),
-                  docente.colegio.isNull() ? QStringLiteral("") : docente.colegio});
+                 {nombre, QString::fromLatin1(hash), docente.colegio.isNull() ? QStringLiteral("") : docente.colegio});
         if (!db.commit())
             fallar(db.lastError(), "commit");
+        return docente;
     } catch (...) {
         db.rollback();
         throw;

@@ -7,9 +7,12 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 // One upload as it arrived: when, and from which address. The receipt is a
 // random text given when it arrives and stored with its row, where it is
@@ -73,6 +76,24 @@ struct Docente {
     QString colegio;  // empty: every school
 };
 
+// The rows of a statement the database answered and refused (a value it
+// cannot hold, a constraint): storing them again would fail again.
+struct FilasRechazadas : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A write that waited for the database longer than it may (a lock another
+// process holds, a server that does not answer).
+struct PlazoVencido : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A database the service must not run on (not UTF-8): said at once, never
+// waited out.
+struct AlmacenImpropio : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Where the service keeps the uploads, the teachers and their log-ins: one
 // SQLite file in WAL mode, or a PostgreSQL database that several service
 // machines share. A commit returns only once it is on the disk: SQLite with
@@ -93,15 +114,27 @@ public:
     ~Almacen();
 
     // Opens the calling thread's connection and applies the migrations that
-    // are missing. Throws std::runtime_error with the database's message.
+    // are missing. Throws std::runtime_error with the database's message,
+    // AlmacenImpropio for a PostgreSQL database whose encoding is not UTF8.
+    // A SQLite file deleted or replaced since it was opened is opened again
+    // (made anew if it is gone), on every thread's next call.
     void abrir();
+    // The SQLite file is no longer the one opened: deleted, or another file
+    // put in its place. Always false for PostgreSQL.
+    bool archivo_cambiado() const;
+
+    // How long a write may wait for the database (a lock another process
+    // holds, a server that does not answer) before it fails.
+    static constexpr int plazo_escritura_ms = 2000;
 
     // Stores one upload with the time it arrived and the sender's address.
     void guardar(const Subida &subida, qint64 recibida, const QString &direccion);
     // Stores several in one transaction: all or none. An upload whose
     // receipt is already stored is skipped. On a failure the connection is
     // closed, so the next call opens a new one (after a restart of
-    // PostgreSQL), and std::runtime_error is thrown.
+    // PostgreSQL), and std::runtime_error is thrown: FilasRechazadas when
+    // the database refused the rows themselves. A deleted or replaced SQLite
+    // file fails every write until abrir().
     void guardar(const QList<SubidaRecibida> &lote);
     // Whether the database answers at all; throws std::runtime_error if not.
     void probar();
@@ -141,7 +174,13 @@ public:
     QString direccion_de_ultima(const QString &usuario);
 
     // Teachers: the password is stored only as its crypto_pwhash string.
+    // A new password closes the teacher's open log-ins.
     void guardar_docente(const Docente &docente, const QByteArray &hash);
+    // A new password for `nombre`; the schools they see change only when
+    // `colegio` is given (empty: every school). Returns the teacher as
+    // stored, or nullopt for a name not stored yet with no `colegio` given.
+    std::optional<Docente> cambiar_docente(const QString &nombre, const QByteArray &hash,
+                                           const std::optional<QString> &colegio);
     std::optional<QByteArray> hash_de(const QString &nombre, Docente *docente = nullptr);
     // Log-ins, kept by the hash of their cookie so that a copy of the
     // database opens no session. Opening one drops those expired by `ahora`.
@@ -158,7 +197,16 @@ private:
     QSqlDatabase conexion();
     QSqlQuery &preparar_insercion(QSqlDatabase db, int filas);
 
+    // Shared by every thread's connection, and by the moves of the object.
+    struct Compartido {
+        std::atomic<quint64> generacion{0};  // raised when the file is opened anew
+        std::atomic<bool> con_identidad{false};
+        std::atomic<quint64> dispositivo{0};
+        std::atomic<quint64> inodo{0};
+    };
+
     QString m_driver;
     QString m_destino;
     QString m_prefijo;
+    std::shared_ptr<Compartido> m_compartido;
 };

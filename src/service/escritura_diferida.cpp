@@ -1,8 +1,8 @@
 #include "service/escritura_diferida.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
-#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -15,6 +15,10 @@ constexpr qsizetype lote_maximo = 1024;
 // writer asks a working one whether it is still there (for /salud).
 constexpr auto reintento = std::chrono::milliseconds(500);
 constexpr auto sondeo = std::chrono::seconds(2);
+constexpr auto paso_vigia = std::chrono::milliseconds(100);
+
+const QByteArray inalcanzable = "database unreachable";
+const QByteArray sin_tiempo = "database commits time out";
 
 QString nuevo_recibo()
 {
@@ -28,6 +32,15 @@ void registrar(const char *texto, const char *detalle)
     std::fprintf(stderr, "cifrabel-servicio: %s%s%s\n", texto, *detalle ? ": " : "", detalle);
 }
 
+QList<SubidaRecibida> filas_de(const auto &pendientes)
+{
+    QList<SubidaRecibida> filas;
+    filas.reserve(pendientes.size());
+    for (const auto *p : pendientes)
+        filas.append(p->subida);
+    return filas;
+}
+
 } // namespace
 
 struct EscrituraDiferida::Pendiente {
@@ -36,14 +49,24 @@ struct EscrituraDiferida::Pendiente {
     bool hecho = false;
 };
 
-EscrituraDiferida::EscrituraDiferida(Almacen &almacen, const QString &carpeta)
-    : m_almacen(almacen), m_espera(carpeta.isEmpty() ? nullptr : std::make_unique<EsperaEnDisco>(carpeta))
+EscrituraDiferida::EscrituraDiferida(Almacen &almacen, const QString &carpeta, bool abierto)
+    : m_almacen(almacen), m_espera(carpeta.isEmpty() ? nullptr : std::make_unique<EsperaEnDisco>(carpeta)),
+      m_rechazadas(carpeta.isEmpty()
+                       ? nullptr
+                       : std::make_unique<Apartado>(QDir(carpeta).filePath(QStringLiteral("cifrabel-servicio.rechazadas")))),
+      m_abierto(abierto)
 {
     m_estado.en_espera = m_espera ? m_espera->cuantas() : 0;
+    if (!abierto) {
+        m_estado.alcanzable = false;
+        m_estado.motivo = inalcanzable;
+    }
     if (m_estado.en_espera > 0)
         std::fprintf(stderr, "cifrabel-servicio: %lld uploads wait in %s to be stored\n",
                      static_cast<long long>(m_estado.en_espera), qPrintable(m_espera->archivo()));
     m_escritor = std::thread([this] { escribir(); });
+    if (m_espera)
+        m_vigia = std::thread([this] { vigilar(); });
 }
 
 EscrituraDiferida::~EscrituraDiferida()
@@ -54,6 +77,13 @@ EscrituraDiferida::~EscrituraDiferida()
     }
     m_hay_trabajo.notify_all();
     m_escritor.join();
+    {
+        std::lock_guard<std::mutex> turno(m_cerrojo);
+        m_terminar_vigia = true;
+    }
+    m_fin_vigia.notify_all();
+    if (m_vigia.joinable())
+        m_vigia.join();
 }
 
 EscrituraDiferida::Destino EscrituraDiferida::guardar(SubidaRecibida subida)
@@ -84,11 +114,52 @@ EscrituraDiferida::Estado EscrituraDiferida::estado() const
     return m_estado;
 }
 
+EscrituraDiferida::Destino EscrituraDiferida::apartar(const SubidaRecibida &fila, const char *motivo)
+{
+    if (m_rechazadas) {
+        try {
+            m_rechazadas->anadir(linea_de_subida(fila, QString::fromUtf8(motivo)));
+            registrar(qPrintable(QStringLiteral("an upload the database refused is set aside in %1")
+                                     .arg(m_rechazadas->archivo())),
+                      motivo);
+            return Destino::apartada;
+        } catch (const std::exception &e) {
+            registrar("an upload the database refused could not be set aside", e.what());
+        }
+    }
+    registrar("an upload the database refused is lost", motivo);
+    return Destino::perdida;
+}
+
+void EscrituraDiferida::guardar_separando(const QList<SubidaRecibida> &filas, qsizetype desde, qsizetype cuantas,
+                                          QList<Destino> &destinos)
+{
+    try {
+        m_almacen.guardar(cuantas == filas.size() ? filas : filas.sliced(desde, cuantas));
+    } catch (const FilasRechazadas &e) {
+        // Halves until the rows refused are found, each half committed
+        // alone, so that the rest is stored.
+        if (cuantas == 1) {
+            destinos[desde] = apartar(filas[desde], e.what());
+            return;
+        }
+        guardar_separando(filas, desde, cuantas / 2, destinos);
+        guardar_separando(filas, desde + cuantas / 2, cuantas - cuantas / 2, destinos);
+    }
+}
+
+QList<EscrituraDiferida::Destino> EscrituraDiferida::guardar_separando(const QList<SubidaRecibida> &filas)
+{
+    QList<Destino> destinos(filas.size(), Destino::almacen);
+    if (!filas.isEmpty())
+        guardar_separando(filas, 0, filas.size(), destinos);
+    return destinos;
+}
+
 void EscrituraDiferida::escribir()
 {
-    using reloj = std::chrono::steady_clock;
-    auto proximo_intento = reloj::now();
-    auto proximo_sondeo = reloj::now() + sondeo;
+    auto proximo_intento = Reloj::now();
+    auto proximo_sondeo = Reloj::now() + sondeo;
     std::unique_lock<std::mutex> turno(m_cerrojo);
     for (;;) {
         const bool pendiente = m_estado.en_espera > 0 || !m_estado.alcanzable;
@@ -103,57 +174,77 @@ void EscrituraDiferida::escribir()
             lote = m_cola.first(lote_maximo);
             m_cola.remove(0, lote_maximo);
         }
+        m_en_curso = lote;
         const bool alcanzable = m_estado.alcanzable;
+        const QList<SubidaRecibida> filas = filas_de(lote);
         turno.unlock();
 
         bool funciona = alcanzable;
         QByteArray fallo;
-        auto intentar = [&](auto &&paso) {
+        QByteArray motivo;
+        // Each call to the database is watched by `vigilar`. Returns whether
+        // the group being committed is still this thread's to answer.
+        auto en_la_base = [&](auto &&paso) {
+            {
+                std::lock_guard<std::mutex> reloj(m_cerrojo);
+                m_ocupado_desde = Reloj::now();
+            }
             try {
+                if (!m_abierto) {
+                    m_almacen.abrir();
+                    m_abierto = true;
+                }
                 paso();
                 funciona = true;
             } catch (const std::exception &e) {
                 funciona = false;
+                m_abierto = false;
                 fallo = e.what();
-                proximo_intento = reloj::now() + reintento;
+                motivo = dynamic_cast<const PlazoVencido *>(&e) ? sin_tiempo : inalcanzable;
+                proximo_intento = Reloj::now() + reintento;
             }
+            std::lock_guard<std::mutex> reloj(m_cerrojo);
+            m_ocupado_desde.reset();
+            const bool propio = !m_en_curso.isEmpty();
+            m_en_curso.clear();
+            return propio;
         };
-        if (!lote.isEmpty()) {
-            QList<SubidaRecibida> filas;
-            filas.reserve(lote.size());
-            for (const Pendiente *p : lote)
-                filas.append(p->subida);
-            Destino destino = Destino::perdida;
-            // A database that just failed is left alone until its next try,
-            // so that the uploads meanwhile do not each wait for it to fail.
-            if (alcanzable) {
-                intentar([&] { m_almacen.guardar(filas); });
-                if (funciona)
-                    destino = Destino::almacen;
-            }
-            if (destino == Destino::perdida && m_espera) {
+
+        // Whether the group is this thread's to answer: the watch thread
+        // answers a group whose commit hangs.
+        bool propio = !lote.isEmpty();
+        QList<Destino> destinos(lote.size(), Destino::perdida);
+        // A database that just failed is left alone until its next try,
+        // so that the uploads meanwhile do not each wait for it to fail.
+        if (!lote.isEmpty() && alcanzable)
+            propio = en_la_base([&] { destinos = guardar_separando(filas); });
+        if (propio && !funciona) {
+            destinos.fill(Destino::perdida);
+            if (m_espera) {
                 try {
                     m_espera->anadir(filas);
-                    destino = Destino::espera;
+                    destinos.fill(Destino::espera);
                 } catch (const std::exception &e) {
                     registrar("uploads neither stored nor kept", e.what());
                 }
             }
-            for (Pendiente *p : lote)
-                p->destino = destino;
-            if (destino == Destino::perdida)
+            if (!m_espera || destinos.value(0) == Destino::perdida)
                 registrar("uploads refused, the database failed", fallo.constData());
         }
-        const auto ahora = reloj::now();
+        {
+            std::lock_guard<std::mutex> reloj(m_cerrojo);
+            m_en_curso.clear();
+        }
+        const auto ahora = Reloj::now();
         if (m_espera && m_espera->cuantas() > 0 && (funciona || ahora >= proximo_intento)) {
             // One group at a time, so that new uploads wait for one commit at most.
-            intentar([&] {
-                if (m_espera->devolver([this](const QList<SubidaRecibida> &g) { m_almacen.guardar(g); }, lote_maximo))
+            en_la_base([&] {
+                if (m_espera->devolver([this](const QList<SubidaRecibida> &g) { guardar_separando(g); }, lote_maximo))
                     registrar("the uploads that waited for the database are all stored", "");
             });
         } else if (lote.isEmpty() && (ahora >= (funciona ? proximo_sondeo : proximo_intento))) {
-            intentar([&] { m_almacen.probar(); });
-            proximo_sondeo = reloj::now() + sondeo;
+            en_la_base([&] { m_almacen.probar(); });
+            proximo_sondeo = Reloj::now() + sondeo;
         }
 
         turno.lock();
@@ -163,11 +254,57 @@ void EscrituraDiferida::escribir()
         else if (!alcanzable && funciona)
             registrar("the database answers again", "");
         m_estado.alcanzable = funciona;
+        m_estado.motivo = funciona ? QByteArray() : motivo.isEmpty() ? m_estado.motivo : motivo;
+        if (!funciona && m_estado.motivo.isEmpty())
+            m_estado.motivo = inalcanzable;
         m_estado.en_espera = m_espera ? m_espera->cuantas() : 0;
-        for (Pendiente *p : lote)
-            p->hecho = true;
-        m_escritas += quint64(lote.size());
-        if (!lote.isEmpty())
+        if (propio) {
+            for (qsizetype i = 0; i < lote.size(); ++i) {
+                lote[i]->destino = destinos[i];
+                lote[i]->hecho = true;
+            }
+            m_escritas += quint64(lote.size());
             m_hecho.notify_all();
+        }
+    }
+}
+
+void EscrituraDiferida::vigilar()
+{
+    std::unique_lock<std::mutex> turno(m_cerrojo);
+    while (!m_terminar_vigia) {
+        m_fin_vigia.wait_for(turno, paso_vigia);
+        if (!m_ocupado_desde || Reloj::now() - *m_ocupado_desde < plazo_vigia)
+            continue;
+        // The writer has waited for the database too long: what it was
+        // committing and whatever queued behind it is kept on the disk and
+        // answered; its commit, should it end, leaves each upload once in
+        // the store, by its receipt.
+        if (m_estado.alcanzable)
+            registrar("the database does not answer; uploads wait on the disk", "");
+        m_estado.alcanzable = false;
+        m_estado.motivo = sin_tiempo;
+        QList<Pendiente *> tomados = m_en_curso + m_cola;
+        m_en_curso.clear();
+        m_cola.clear();
+        if (tomados.isEmpty())
+            continue;
+        const QList<SubidaRecibida> filas = filas_de(tomados);
+        turno.unlock();
+        Destino destino = Destino::perdida;
+        try {
+            m_espera->anadir(filas);
+            destino = Destino::espera;
+        } catch (const std::exception &e) {
+            registrar("uploads neither stored nor kept", e.what());
+        }
+        turno.lock();
+        m_estado.en_espera = m_espera->cuantas();
+        for (Pendiente *p : tomados) {
+            p->destino = destino;
+            p->hecho = true;
+        }
+        m_escritas += quint64(tomados.size());
+        m_hecho.notify_all();
     }
 }

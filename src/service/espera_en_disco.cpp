@@ -1,5 +1,7 @@
 #include "service/espera_en_disco.h"
 
+#include "service/carpeta_datos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -25,10 +27,12 @@ namespace {
     throw std::runtime_error(std::string(paso) + ' ' + archivo.toStdString() + ": " + std::strerror(errno));
 }
 
-QByteArray linea_de(const SubidaRecibida &r)
+} // namespace
+
+QByteArray linea_de_subida(const SubidaRecibida &r, const QString &motivo)
 {
     const Subida &s = r.subida;
-    const QJsonObject o = {
+    QJsonObject o = {
         {QStringLiteral("recibo"), r.recibo},
         {QStringLiteral("recibida"), r.recibida},
         {QStringLiteral("direccion"), r.direccion},
@@ -44,8 +48,12 @@ QByteArray linea_de(const SubidaRecibida &r)
         {QStringLiteral("curso"), s.curso},
         {QStringLiteral("comentario"), s.comentario},
     };
+    if (!motivo.isEmpty())
+        o.insert(QStringLiteral("motivo"), motivo);
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
+
+namespace {
 
 std::optional<SubidaRecibida> leer_linea(QByteArrayView linea)
 {
@@ -76,6 +84,18 @@ std::optional<SubidaRecibida> leer_linea(QByteArrayView linea)
     return r;
 }
 
+// A line, or the whole record glued behind a fragment a crash left in it.
+std::optional<SubidaRecibida> leer_o_rescatar(QByteArrayView linea)
+{
+    if (const auto r = leer_linea(linea))
+        return r;
+    for (qsizetype i = linea.indexOf('{', 1); i > 0; i = linea.indexOf('{', i + 1)) {
+        if (const auto r = leer_linea(linea.sliced(i)))
+            return r;
+    }
+    return std::nullopt;
+}
+
 // Reads up to `largo` bytes at `desde`; fewer only at the end of the file.
 QByteArray leer(int fd, qint64 desde, qint64 largo, const QString &archivo)
 {
@@ -95,24 +115,33 @@ QByteArray leer(int fd, qint64 desde, qint64 largo, const QString &archivo)
     return bytes;
 }
 
-void a_disco(int fd, const QString &archivo)
+QString en_carpeta_de_datos(const QString &carpeta, const char *nombre)
 {
-    if (::fsync(fd) != 0)
-        fallar(archivo, "cannot sync");
+    preparar_carpeta_datos(carpeta);
+    return QDir(carpeta).filePath(QLatin1String(nombre));
+}
+
+qint64 tamano_de(int fd, const QString &archivo)
+{
+    struct stat datos {};
+    if (::fstat(fd, &datos) != 0)
+        fallar(archivo, "cannot read");
+    return qint64(datos.st_size);
 }
 
 } // namespace
 
-EsperaEnDisco::EsperaEnDisco(const QString &carpeta)
+EsperaEnDisco::EsperaEnDisco(const QString &carpeta) : EsperaEnDisco(carpeta, Disco())
 {
-    QDir().mkpath(carpeta);
-    m_archivo = QDir(carpeta).filePath(QStringLiteral("cifrabel-servicio.espera"));
+}
+
+EsperaEnDisco::EsperaEnDisco(const QString &carpeta, Disco disco)
+    : m_disco(std::move(disco)), m_archivo(en_carpeta_de_datos(carpeta, "cifrabel-servicio.espera")),
+      m_ilegibles(en_carpeta_de_datos(carpeta, "cifrabel-servicio.espera-ilegible"))
+{
     const QByteArray ruta = QFile::encodeName(m_archivo);
     const bool nuevo = ::access(ruta.constData(), F_OK) != 0;
-    // Only the service reads it: it holds the pupils' addresses.
-    m_fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (m_fd < 0)
-        fallar(m_archivo, "cannot open");
+    m_fd = abrir_archivo_privado(m_archivo, O_RDWR | O_APPEND);
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -129,22 +158,32 @@ EsperaEnDisco::EsperaEnDisco(const QString &carpeta)
 
     // Count the whole lines; whatever follows the last one was being written
     // when the service died, before its upload was answered.
-    struct stat datos {};
-    if (::fstat(m_fd, &datos) != 0)
-        fallar(m_archivo, "cannot read");
+    const qint64 tamano = tamano_de(m_fd, m_archivo);
     constexpr qint64 bloque = 1 << 20;
-    for (qint64 desde = 0; desde < datos.st_size; desde += bloque) {
-        const QByteArray bytes = leer(m_fd, desde, std::min(bloque, qint64(datos.st_size) - desde), m_archivo);
+    for (qint64 desde = 0; desde < tamano; desde += bloque) {
+        const QByteArray bytes = leer(m_fd, desde, std::min(bloque, tamano - desde), m_archivo);
         for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1)) {
             ++m_total;
             m_tamano = desde + i + 1;
         }
     }
-    if (m_tamano < datos.st_size) {
-        if (::ftruncate(m_fd, m_tamano) != 0)
+    if (m_tamano < tamano) {
+        if (m_disco.truncar(m_fd, m_tamano) != 0)
             fallar(m_archivo, "cannot truncate");
-        a_disco(m_fd, m_archivo);
+        a_disco();
     }
+}
+
+void EsperaEnDisco::a_disco()
+{
+    if (m_disco.sincronizar(m_fd) != 0)
+        fallar(m_archivo, "cannot sync");
+}
+
+qint64 EsperaEnDisco::cuantas() const
+{
+    std::lock_guard cerrojo(m_cerrojo);
+    return m_total - m_devueltas;
 }
 
 EsperaEnDisco::~EsperaEnDisco()
@@ -155,9 +194,16 @@ EsperaEnDisco::~EsperaEnDisco()
 
 void EsperaEnDisco::anadir(const QList<SubidaRecibida> &lote)
 {
-    QByteArray bytes;
+    std::lock_guard cerrojo(m_cerrojo);
+    // Bytes past the last whole line were left by a write that failed and
+    // could not be taken back: a line break first, so that they make a
+    // line of their own (set aside at the replay) and nothing is glued to
+    // them.
+    const qint64 real = tamano_de(m_fd, m_archivo);
+    QByteArray bytes = real > m_tamano ? QByteArray("\n") : QByteArray();
+    const qint64 lineas = lote.size() + (bytes.isEmpty() ? 0 : 1);
     for (const SubidaRecibida &r : lote)
-        bytes += linea_de(r);
+        bytes += linea_de_subida(r);
     qsizetype hecho = 0;
     while (hecho < bytes.size()) {
         const ssize_t n = ::write(m_fd, bytes.constData() + hecho, size_t(bytes.size() - hecho));
@@ -166,59 +212,71 @@ void EsperaEnDisco::anadir(const QList<SubidaRecibida> &lote)
         if (n <= 0) {
             // No half line may stay for the next one to be glued to.
             const int motivo = errno;
-            if (::ftruncate(m_fd, m_tamano) == 0)
-                ::fsync(m_fd);
+            if (m_disco.truncar(m_fd, real) == 0)
+                m_disco.sincronizar(m_fd);
             errno = motivo;
             fallar(m_archivo, "cannot write");
         }
         hecho += n;
     }
-    if (::fdatasync(m_fd) != 0) {
+    if (m_disco.sincronizar(m_fd) != 0) {
         const int motivo = errno;
-        if (::ftruncate(m_fd, m_tamano) == 0)
-            ::fsync(m_fd);
+        if (m_disco.truncar(m_fd, real) == 0)
+            m_disco.sincronizar(m_fd);
         errno = motivo;
         fallar(m_archivo, "cannot sync");
     }
-    m_tamano += bytes.size();
-    m_total += lote.size();
+    m_tamano = real + bytes.size();
+    m_total += lineas;
 }
 
 bool EsperaEnDisco::devolver(const Guardar &guardar, qsizetype grupo)
 {
     QList<SubidaRecibida> lote;
-    qint64 hasta = m_leido;
+    QByteArray ilegibles;
+    qint64 hasta = 0;
     qint64 lineas = 0;
-    constexpr qint64 bloque = 256 * 1024;
-    QByteArray resto;
-    while (lote.size() < grupo && hasta < m_tamano) {
-        const qint64 desde = hasta + resto.size();
-        if (desde >= m_tamano)
-            break;
-        resto += leer(m_fd, desde, std::min(bloque, m_tamano - desde), m_archivo);
-        qsizetype inicio = 0;
-        for (qsizetype fin = resto.indexOf('\n'); fin >= 0 && lote.size() < grupo; fin = resto.indexOf('\n', inicio)) {
-            const QByteArrayView linea = QByteArrayView(resto).sliced(inicio, fin - inicio);
-            if (const auto r = leer_linea(linea))
-                lote.append(*r);
-            else
-                std::fprintf(stderr, "cifrabel-servicio: a damaged line in %s skipped\n", qPrintable(m_archivo));
-            ++lineas;
-            inicio = fin + 1;
+    {
+        std::lock_guard cerrojo(m_cerrojo);
+        hasta = m_leido;
+        constexpr qint64 bloque = 256 * 1024;
+        QByteArray resto;
+        while (lote.size() < grupo && hasta + resto.size() < m_tamano) {
+            const qint64 desde = hasta + resto.size();
+            resto += leer(m_fd, desde, std::min(bloque, m_tamano - desde), m_archivo);
+            qsizetype inicio = 0;
+            for (qsizetype fin = resto.indexOf('\n'); fin >= 0 && lote.size() < grupo; fin = resto.indexOf('\n', inicio)) {
+                const QByteArrayView linea = QByteArrayView(resto).sliced(inicio, fin - inicio);
+                if (const auto r = leer_o_rescatar(linea))
+                    lote.append(*r);
+                if (!leer_linea(linea))
+                    ilegibles += linea.toByteArray() + '\n';
+                ++lineas;
+                inicio = fin + 1;
+            }
+            hasta += inicio;
+            resto.remove(0, inicio);
         }
-        hasta += inicio;
-        resto.remove(0, inicio);
     }
     if (!lote.isEmpty())
         guardar(lote);
+    if (!ilegibles.isEmpty()) {
+        m_ilegibles.anadir(ilegibles);
+        std::fprintf(stderr, "cifrabel-servicio: %lld unreadable lines of %s set aside in %s\n",
+                     static_cast<long long>(ilegibles.count('\n')), qPrintable(m_archivo),
+                     qPrintable(m_ilegibles.archivo()));
+    }
+
+    std::lock_guard cerrojo(m_cerrojo);
     m_leido = hasta;
     m_devueltas += lineas;
     if (m_leido < m_tamano)
         return false;
-    // Everything is committed: only now may the file be emptied.
-    if (::ftruncate(m_fd, 0) != 0)
+    // Everything is committed: only now may the file be emptied. Once it is
+    // empty the counts say so, whether or not the sync that follows works.
+    if (m_disco.truncar(m_fd, 0) != 0)
         fallar(m_archivo, "cannot truncate");
-    a_disco(m_fd, m_archivo);
     m_tamano = m_leido = m_total = m_devueltas = 0;
+    a_disco();
     return true;
 }

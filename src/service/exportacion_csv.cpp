@@ -5,7 +5,7 @@
 #include "service/formato.h"
 #include "service/resumen_curso.h"
 
-#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -57,8 +57,7 @@ void ExportacionCsv::leer_sesiones()
     QString texto;
     for (const Sesion &s : sesiones)
         texto += fila(s);
-    m_pendiente = m_pendiente.mid(m_entregado) + texto.toUtf8();
-    m_entregado = 0;
+    m_pendiente += texto.toUtf8();
 }
 
 void ExportacionCsv::empezar()
@@ -67,17 +66,9 @@ void ExportacionCsv::empezar()
         leer_sesiones();
 }
 
-qsizetype ExportacionCsv::leer(char *destino, qsizetype maximo)
+QByteArray ExportacionCsv::siguiente()
 {
-    if (m_entregado == m_pendiente.size()) {
-        if (m_terminada)
-            return -1;
+    if (m_pendiente.isEmpty() && !m_terminada)
         leer_sesiones();
-        if (m_pendiente.isEmpty())
-            return -1;
-    }
-    const qsizetype n = std::min(maximo, m_pendiente.size() - m_entregado);
-    std::memcpy(destino, m_pendiente.constData() + m_entregado, size_t(n));
-    m_entregado += n;
-    return n;
+    return std::exchange(m_pendiente, QByteArray());
 }

@@ -21,10 +21,10 @@ public:
     // Reads the first sessions, so that a store that fails is known before
     // the answer starts. Throws std::runtime_error.
     void empezar();
-    // Up to `maximo` bytes of the export into `destino`: how many, 0 only
-    // when `maximo` is, -1 once it is all written. Throws
+    // The next piece of the export: the header and the first sessions, then
+    // a thousand sessions at a time; empty once it is all given. Throws
     // std::runtime_error when the store fails.
-    qsizetype leer(char *destino, qsizetype maximo);
+    QByteArray siguiente();
 
     static constexpr int sesiones_por_lectura = 1000;
 
@@ -36,7 +36,6 @@ private:
     const Periodo m_periodo;
     const numwords::Idioma m_idioma;
     QByteArray m_pendiente;
-    qsizetype m_entregado = 0;  // of m_pendiente
     Sesion m_ultima;
     bool m_empezada = false;
     bool m_terminada = false;

@@ -26,20 +26,3 @@ QString fecha(qint64 milisegundos)
 {
     return QDateTime::fromMSecsSinceEpoch(milisegundos).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
-
-QString escapar_html(const QString &texto)
-{
-    QString r;
-    r.reserve(texto.size() + texto.size() / 8);
-    for (const QChar c : texto) {
-        switch (c.unicode()) {
-        case '&': r += QLatin1String("&amp;"); break;
-        case '<': r += QLatin1String("&lt;"); break;
-        case '>': r += QLatin1String("&gt;"); break;
-        case '"': r += QLatin1String("&quot;"); break;
-        case '\'': r += QLatin1String("&#39;"); break;
-        default: r += c;
-        }
-    }
-    return r;
-}

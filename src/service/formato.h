@@ -19,9 +19,6 @@ QString porcentaje(double valor, numwords::Idioma idioma);
 // Local date and time, "2026-12-15 09:30".
 QString fecha(qint64 milisegundos);
 
-// The text safe inside HTML content and quoted attributes: & < > " ' escaped.
-QString escapar_html(const QString &texto);
-
 // The Spanish or English text.
 inline QString texto(numwords::Idioma idioma, const char *es, const char *en)
 {

@@ -9,8 +9,14 @@ namespace {
 constexpr qsizetype tope_entradas = 100000;
 constexpr qint64 recuerdo_conocidos_ms = 30LL * 24 * 3600 * 1000;
 
-// One host's key: an IPv6 host is given a whole /64, so it is counted by it.
-QByteArray clave_de(const QHostAddress &cliente)
+QByteArray conocido(const QHostAddress &cliente, const QString &cuenta)
+{
+    return clave_de_cliente(cliente) + '\n' + cuenta.toUtf8();
+}
+
+} // namespace
+
+QByteArray clave_de_cliente(const QHostAddress &cliente)
 {
     bool es_ipv4 = false;
     const quint32 ipv4 = cliente.toIPv4Address(&es_ipv4);
@@ -19,13 +25,6 @@ QByteArray clave_de(const QHostAddress &cliente)
     const Q_IPV6ADDR v6 = cliente.toIPv6Address();
     return QByteArray(reinterpret_cast<const char *>(v6.c), 8);
 }
-
-QByteArray conocido(const QHostAddress &cliente, const QString &cuenta)
-{
-    return clave_de(cliente) + '\n' + cuenta.toUtf8();
-}
-
-} // namespace
 
 FrenoEntradas::FrenoEntradas(const Opciones &opciones)
     : m_opciones(opciones), m_hashes(std::clamp(opciones.hashes, 1, 1024))
@@ -66,7 +65,7 @@ qint64 FrenoEntradas::permiso(const QHostAddress &cliente, const QString &nombre
     std::lock_guard cerrojo(m_cerrojo);
     podar(ahora);
 
-    Cliente &c = m_clientes[clave_de(cliente)];
+    Cliente &c = m_clientes[clave_de_cliente(cliente)];
     if (ahora < c.hasta)
         return c.hasta - ahora;
     // Quiet for a whole window after its last refusal: the address starts afresh.
@@ -104,7 +103,7 @@ void FrenoEntradas::exito(const QHostAddress &cliente, const QString &nombre, qi
     const QString cuenta = nombre.left(256);
     std::lock_guard cerrojo(m_cerrojo);
     const bool ya = es_conocido(cliente, cuenta, ahora);
-    m_clientes.remove(clave_de(cliente));
+    m_clientes.remove(clave_de_cliente(cliente));
     auto a = m_cuentas.find(cuenta);
     if (!ya && a != m_cuentas.end())
         a->reserva = std::min(double(m_opciones.reserva_cuenta), a->reserva + 1);

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <semaphore>
 
+// One client's key in the brakes: an IPv6 host is given a whole /64, so it
+// is counted by it.
+QByteArray clave_de_cliente(const QHostAddress &cliente);
+
 // The brake on password guessing at the teachers' sign-in; the site asks it
 // before every attempt and tells it of each success.
 // Per client address (IPv6 by its /64): after 5 attempts without success

@@ -29,7 +29,7 @@ QString grafico_precision(const QList<Sesion> &sesiones, numwords::Idioma idioma
         svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"#ccc\"/>"
                               "<text x=\"%4\" y=\"%5\" font-size=\"12\" text-anchor=\"end\">%6</text>")
                    .arg(izquierda).arg(y, 0, 'f', 1).arg(ancho - derecha).arg(izquierda - 6)
-                   .arg(y + 4, 0, 'f', 1).arg(escapar_html(porcentaje(nivel, idioma).replace(QStringLiteral(",0"), QString()).replace(QStringLiteral(".0"), QString())));
+                   .arg(y + 4, 0, 'f', 1).arg(porcentaje(nivel, idioma).replace(QStringLiteral(",0"), QString()).replace(QStringLiteral(".0"), QString()).toHtmlEscaped());
     }
     if (puntos.isEmpty())
         return svg + QStringLiteral("</svg>");
@@ -44,7 +44,7 @@ QString grafico_precision(const QList<Sesion> &sesiones, numwords::Idioma idioma
     for (qsizetype i = 0; i < n; ++i) {
         svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3\" fill=\"#1f6feb\"><title>%3: %4</title></circle>")
                    .arg(x_de(i), 0, 'f', 1).arg(y_de(puntos[i].second), 0, 'f', 1)
-                   .arg(fecha(puntos[i].first), escapar_html(porcentaje(puntos[i].second, idioma)));
+                   .arg(fecha(puntos[i].first), porcentaje(puntos[i].second, idioma).toHtmlEscaped());
     }
     svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"12\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"12\""
                           " text-anchor=\"end\">%5</text>")

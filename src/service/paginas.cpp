@@ -5,20 +5,37 @@
 #include "service/grafico_precision.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
-QString url(const QString &valor)
+using Pares = QList<QPair<QString, QString>>;
+
+QString idioma_consulta(numwords::Idioma idioma)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(valor));
+    return idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES");
 }
 
-QString marco(numwords::Idioma idioma, const QString &titulo, const QString &cuerpo, const QString &consulta = {})
+// A link to `ruta` (empty: this page) with the query `pares`, written for an
+// attribute: every key and value percent-encoded whole ("+", "&" and "%"
+// too, which the query's reader would take otherwise).
+QString enlace(const QString &ruta, const Pares &pares)
+{
+    QUrlQuery consulta;
+    for (const auto &[clave, valor] : pares)
+        consulta.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(clave)),
+                              QString::fromLatin1(QUrl::toPercentEncoding(valor)));
+    QUrl url;
+    url.setPath(ruta);
+    url.setQuery(consulta);
+    return url.toString(QUrl::FullyEncoded).toHtmlEscaped();
+}
+
+// `consulta`: the page's own query, which its link to the other language keeps.
+QString marco(numwords::Idioma idioma, const QString &titulo, const QString &cuerpo, const Pares &consulta = {})
 {
     const bool en = idioma == numwords::Idioma::EN;
-    // The language links keep the page's own query (already encoded).
-    const QString otra = consulta.isEmpty() ? QStringLiteral("?idioma=%1").arg(en ? "ES" : "EN")
-                                            : QStringLiteral("?%1&amp;idioma=%2").arg(consulta, en ? "ES" : "EN");
+    const QString otra = enlace({}, consulta + Pares{{QStringLiteral("idioma"), en ? QStringLiteral("ES") : QStringLiteral("EN")}});
     return QStringLiteral(
                "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
@@ -31,7 +48,7 @@ QString marco(numwords::Idioma idioma, const QString &titulo, const QString &cue
                "</style></head><body><header><nav aria-label=\"%3\"><a href=\"/?idioma=%4\">Cifrabel</a>"
                "<a href=\"/portal/tabla-de-posiciones/?idioma=%4\">%5</a><a href=\"/docente/?idioma=%4\">%6</a>"
                "<a href=\"%7\" lang=\"%8\">%9</a></nav></header><main><h1>%2</h1>\n")
-               .arg(en ? "en" : "es", escapar_html(titulo), texto(idioma, "Secciones", "Sections"),
+               .arg(en ? "en" : "es", titulo.toHtmlEscaped(), texto(idioma, "Secciones", "Sections"),
                     en ? "EN" : "ES", texto(idioma, "Tabla de posiciones", "Table of positions"),
                     texto(idioma, "Docentes", "Teachers"), otra, en ? "es" : "en",
                     en ? QStringLiteral("Español") : QStringLiteral("English"))
@@ -53,7 +70,7 @@ QString grupo_titulo(const Grupo &g, numwords::Idioma idioma)
 {
     const QString colegio = g.colegio.isEmpty() ? texto(idioma, "(sin colegio)", "(no school)") : g.colegio;
     const QString curso = g.curso.isEmpty() ? texto(idioma, "(sin curso)", "(no course)") : g.curso;
-    return escapar_html(colegio) + QStringLiteral(" — ") + escapar_html(curso);
+    return colegio.toHtmlEscaped() + QStringLiteral(" — ") + curso.toHtmlEscaped();
 }
 
 QString idioma_sesion(numwords::Idioma de_la_sesion, numwords::Idioma idioma)
@@ -62,26 +79,24 @@ QString idioma_sesion(numwords::Idioma de_la_sesion, numwords::Idioma idioma)
                                                 : texto(idioma, "Español", "Spanish");
 }
 
-// "Page 2 of 7" with links to the pages either side; `enlace` is the page's
-// address with its query up to "PAGINA=" (already escaped for HTML).
-QString navegacion(const QString &enlace, qint64 pagina, qint64 paginas, numwords::Idioma idioma)
+// "Page 2 of 7" with links to the pages either side: `ruta` with the query
+// `consulta` and the page's number.
+QString navegacion(const QString &ruta, const Pares &consulta, qint64 pagina, qint64 paginas, numwords::Idioma idioma)
 {
     if (paginas <= 1)
         return {};
+    const auto a_pagina = [&](qint64 numero) {
+        return enlace(ruta, consulta + Pares{{QStringLiteral("PAGINA"), QString::number(numero)}});
+    };
     QString r = QStringLiteral("<nav aria-label=\"%1\"><p>").arg(texto(idioma, "Páginas", "Pages"))
                 + texto(idioma, "Página %1 de %2.", "Page %1 of %2.").arg(pagina).arg(paginas);
     if (pagina > 1)
-        r += QStringLiteral(" <a rel=\"prev\" href=\"%1%2\">%3</a>")
-                 .arg(enlace).arg(pagina - 1).arg(texto(idioma, "Anterior", "Previous"));
+        r += QStringLiteral(" <a rel=\"prev\" href=\"%1\">%2</a>")
+                 .arg(a_pagina(pagina - 1), texto(idioma, "Anterior", "Previous"));
     if (pagina < paginas)
-        r += QStringLiteral(" <a rel=\"next\" href=\"%1%2\">%3</a>")
-                 .arg(enlace).arg(pagina + 1).arg(texto(idioma, "Siguiente", "Next"));
+        r += QStringLiteral(" <a rel=\"next\" href=\"%1\">%2</a>")
+                 .arg(a_pagina(pagina + 1), texto(idioma, "Siguiente", "Next"));
     return r + QStringLiteral("</p></nav>");
-}
-
-QString idioma_consulta(numwords::Idioma idioma)
-{
-    return idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES");
 }
 
 } // namespace
@@ -102,8 +117,8 @@ QString pagina_inicio(numwords::Idioma idioma)
     return marco(idioma, texto(idioma, "Resultados de Cifrabel", "Cifrabel results"), cuerpo);
 }
 
-QString pagina_resultados(const QString &seudonimo, const QByteArray &sello, const QList<Sesion> &sesiones,
-                          qint64 total, numwords::Idioma idioma)
+QString pagina_resultados(const QByteArray &sello, const QList<Sesion> &sesiones, qint64 total,
+                          numwords::Idioma idioma)
 {
     QString cuerpo;
     if (sesiones.isEmpty()) {
@@ -139,9 +154,8 @@ QString pagina_resultados(const QString &seudonimo, const QByteArray &sello, con
         }
         cuerpo += QStringLiteral("</tbody></table>");
     }
-    // The frame escapes the title.
-    return marco(idioma, texto(idioma, "Resultados de %1", "Results of %1").arg(seudonimo), cuerpo,
-                 QStringLiteral("ALUMNO=") + QString::fromLatin1(sello));
+    return marco(idioma, texto(idioma, "Tus resultados", "Your results"), cuerpo,
+                 {{QStringLiteral("ALUMNO"), QString::fromLatin1(sello)}});
 }
 
 std::optional<QString> pagina_posiciones(const TablaPosiciones &tabla, int pagina, const QString &colegio,
@@ -192,10 +206,9 @@ std::optional<QString> pagina_posiciones(const TablaPosiciones &tabla, int pagin
     }
     if (filas > 0)
         cuerpo += QStringLiteral("</tbody></table>");
-    cuerpo += navegacion(ruta + QStringLiteral("?idioma=%1&amp;PAGINA=").arg(idioma_consulta(idioma)), pagina, paginas,
-                         idioma);
+    cuerpo += navegacion(ruta, {{QStringLiteral("idioma"), idioma_consulta(idioma)}}, pagina, paginas, idioma);
     return marco(idioma, texto(idioma, "Tabla de posiciones", "Table of positions"), cuerpo,
-                 pagina > 1 ? QStringLiteral("PAGINA=%1").arg(pagina) : QString());
+                 pagina > 1 ? Pares{{QStringLiteral("PAGINA"), QString::number(pagina)}} : Pares{});
 }
 
 QString pagina_entrada(numwords::Idioma idioma, bool fallida)
@@ -219,10 +232,11 @@ QString pagina_entrada(numwords::Idioma idioma, bool fallida)
 QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, qint64 total_grupos, const Grupo *elegido,
                        const ResumenCurso &resumen, const Seudonimos &seudonimos, numwords::Idioma idioma)
 {
-    const QString idi = idioma == numwords::Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES");
+    const QString idi = idioma_consulta(idioma);
+    const Pares en_idioma{{QStringLiteral("idioma"), idi}};
     QString cuerpo = QStringLiteral("<div>%1 <form class=\"en-linea\" method=\"post\" action=\"/docente/salir?idioma=%2\">"
                                     "<button type=\"submit\">%3</button></form></div>")
-                         .arg(texto(idioma, "Docente: %1.", "Teacher: %1.").arg(escapar_html(docente.nombre)), idi,
+                         .arg(texto(idioma, "Docente: %1.", "Teacher: %1.").arg(docente.nombre.toHtmlEscaped()), idi,
                               texto(idioma, "Salir", "Sign out"));
     if (grupos.isEmpty())
         cuerpo += QStringLiteral("<p>") + texto(idioma, "Todavía no hay resultados.", "There are no results yet.")
@@ -230,8 +244,11 @@ QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, qint6
     else {
         cuerpo += QStringLiteral("<h2>") + texto(idioma, "Cursos", "Courses") + QStringLiteral("</h2><ul>");
         for (const Grupo &g : grupos)
-            cuerpo += QStringLiteral("<li><a href=\"/docente/?COLEGIO=%1&amp;CURSO=%2&amp;idioma=%3\">%4</a></li>")
-                          .arg(url(g.colegio), url(g.curso), idi, grupo_titulo(g, idioma));
+            cuerpo += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                          .arg(enlace(QStringLiteral("/docente/"), Pares{{QStringLiteral("COLEGIO"), g.colegio},
+                                                                        {QStringLiteral("CURSO"), g.curso}}
+                                                                      + en_idioma),
+                               grupo_titulo(g, idioma));
         cuerpo += QStringLiteral("</ul>");
         if (total_grupos > grupos.size())
             cuerpo += QStringLiteral("<p>")
@@ -245,18 +262,18 @@ QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, qint6
     const PeriodoDocente &periodo = resumen.periodo;
     const QString primer_dia = periodo.primer_dia.toString(Qt::ISODate);
     const QString ultimo_dia = periodo.ultimo_dia.toString(Qt::ISODate);
-    QString consulta = QStringLiteral("COLEGIO=%1&amp;CURSO=%2").arg(url(elegido->colegio), url(elegido->curso));
+    Pares consulta{{QStringLiteral("COLEGIO"), elegido->colegio}, {QStringLiteral("CURSO"), elegido->curso}};
     if (!periodo.esta_semana)
-        consulta += QStringLiteral("&amp;DESDE=%1&amp;HASTA=%2").arg(primer_dia, ultimo_dia);
-    cuerpo += QStringLiteral("<h2>%1</h2><p><a href=\"/docente/exportar.csv?%2&amp;idioma=%3\">Exportar CSV</a></p>")
-                  .arg(grupo_titulo(*elegido, idioma), consulta, idi);
+        consulta += {{QStringLiteral("DESDE"), primer_dia}, {QStringLiteral("HASTA"), ultimo_dia}};
+    cuerpo += QStringLiteral("<h2>%1</h2><p><a href=\"%2\">Exportar CSV</a></p>")
+                  .arg(grupo_titulo(*elegido, idioma), enlace(QStringLiteral("/docente/exportar.csv"), consulta + en_idioma));
     // The period: this week unless the teacher picks the days.
     cuerpo += QStringLiteral("<form method=\"get\" action=\"/docente/\"><input type=\"hidden\" name=\"COLEGIO\" value=\"%1\">"
                              "<input type=\"hidden\" name=\"CURSO\" value=\"%2\"><input type=\"hidden\" name=\"idioma\" value=\"%3\">"
                              "<label for=\"desde\">%4</label> <input id=\"desde\" name=\"DESDE\" type=\"date\" value=\"%5\" required> "
                              "<label for=\"hasta\">%6</label> <input id=\"hasta\" name=\"HASTA\" type=\"date\" value=\"%7\" required> "
                              "<button type=\"submit\">%8</button> %9</form>")
-                  .arg(escapar_html(elegido->colegio), escapar_html(elegido->curso), idi, texto(idioma, "Desde", "From"),
+                  .arg(elegido->colegio.toHtmlEscaped(), elegido->curso.toHtmlEscaped(), idi, texto(idioma, "Desde", "From"),
                        primer_dia, texto(idioma, "Hasta", "To"), ultimo_dia, texto(idioma, "Mostrar", "Show"),
                        texto(idioma, "(hasta %1 semanas)", "(up to %1 weeks)").arg(dias_maximos / 7));
 
@@ -275,18 +292,18 @@ QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, qint6
                            texto(idioma, "Precisión", "Precision"), texto(idioma, "Última vez", "Last time"));
         for (const AlumnoSemana &a : resumen.semana)
             cuerpo += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td>")
-                          .arg(escapar_html(a.usuario), escapar_html(codigo_usuario(a.usuario)), seudonimos.de(a.usuario))
+                          .arg(a.usuario.toHtmlEscaped(), codigo_usuario(a.usuario).toHtmlEscaped(), seudonimos.de(a.usuario))
                       + celda_numero(QString::number(a.sesiones))
                       + celda_numero(precision_texto(a.correctas, a.erradas, idioma))
                       + QStringLiteral("<td>") + fecha(a.ultima_vez) + QStringLiteral("</td></tr>");
         cuerpo += QStringLiteral("</tbody></table>");
-        cuerpo += navegacion(QStringLiteral("/docente/?%1&amp;idioma=%2&amp;PAGINA=").arg(consulta, idi), resumen.pagina,
+        cuerpo += navegacion(QStringLiteral("/docente/"), consulta + en_idioma, resumen.pagina,
                              (resumen.alumnos + alumnos_por_pagina - 1) / alumnos_por_pagina, idioma);
     }
     if (!resumen.sin_practicar.isEmpty()) {
         QStringList nombres;
         for (const QString &u : resumen.sin_practicar)
-            nombres << escapar_html(u);
+            nombres << u.toHtmlEscaped();
         QString mas;
         if (resumen.sin_practicar_total > resumen.sin_practicar.size())
             mas = texto(idioma, ", y %1 más", ", and %1 more").arg(resumen.sin_practicar_total - resumen.sin_practicar.size());
@@ -322,13 +339,13 @@ QString pagina_docente(const Docente &docente, const QList<Grupo> &grupos, qint6
                                    "</tr></thead><tbody>")
                         .arg(texto(idioma, "Alumno", "Pupil"), texto(idioma, "Antes", "Before"), texto(idioma, "Ahora", "Now"));
         for (const AlumnoEnBaja &a : resumen.en_baja)
-            cuerpo += QStringLiteral("<tr><td>") + escapar_html(a.usuario) + QStringLiteral("</td>")
+            cuerpo += QStringLiteral("<tr><td>") + a.usuario.toHtmlEscaped() + QStringLiteral("</td>")
                       + celda_numero(porcentaje(a.antes, idioma)) + celda_numero(porcentaje(a.ahora, idioma))
                       + QStringLiteral("</tr>");
         cuerpo += QStringLiteral("</tbody></table>");
     }
     return marco(idioma, texto(idioma, "Vista del docente", "Teacher's view"), cuerpo,
-                 resumen.pagina > 1 ? consulta + QStringLiteral("&amp;PAGINA=%1").arg(resumen.pagina) : consulta);
+                 resumen.pagina > 1 ? consulta + Pares{{QStringLiteral("PAGINA"), QString::number(resumen.pagina)}} : consulta);
 }
 
 QString pagina_error(int estado, numwords::Idioma idioma)

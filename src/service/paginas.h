@@ -11,11 +11,13 @@
 // Everything that came from an upload is escaped where it is written.
 
 QString pagina_inicio(numwords::Idioma idioma);
-// The pupil's own page, named by the pseudonym: the address is never written
-// into it; `sello` (Seudonimos::sellar) links to it in the other language.
-// `total`: how many sessions the pupil has, of which `sesiones` are the latest.
-QString pagina_resultados(const QString &seudonimo, const QByteArray &sello, const QList<Sesion> &sesiones,
-                          qint64 total, numwords::Idioma idioma);
+// The pupil's own page: neither the address nor the pseudonym is written
+// into it (whoever has an address must not find the pupil's row in the
+// table by it); `sello` (Seudonimos::sellar) links to it in the other
+// language. `total`: how many sessions the pupil has, of which `sesiones`
+// are the latest.
+QString pagina_resultados(const QByteArray &sello, const QList<Sesion> &sesiones, qint64 total,
+                          numwords::Idioma idioma);
 inline constexpr int posiciones_por_pagina = 50;
 // Page `pagina` (from 1) of the table served at `ruta`, of one school when
 // `colegio` is given; nullopt past the last page.

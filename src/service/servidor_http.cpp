@@ -1,5 +1,6 @@
 #include "service/servidor_http.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
@@ -132,6 +133,7 @@ struct ServidorHttp::Estado {
     Conexiones conexiones;
     QThreadPool paginas;
     QThreadPool subidas;
+    QThreadPool entradas;
 
     // Requests handed to a pool and not yet given back to libmicrohttpd.
     std::mutex cerrojo;
@@ -146,11 +148,20 @@ struct ServidorHttp::Estado {
 
 namespace {
 
+// libmicrohttpd splits a query into its connection's memory before it calls
+// anything of ours, and when that runs out (near 475 parameters in 32 KiB)
+// it neither answers nor goes on: the connection hangs until it is dropped.
+// A query with this many parameters is not split (its separators are
+// overwritten in the library's buffer, whose copy the request keeps) and is
+// answered 414. No page or upload reads more than a dozen.
+constexpr int parametros_maximos = 256;
+
 // What one request gathers between libmicrohttpd's calls.
 struct EnCurso {
     QByteArray uri;
     QByteArray cuerpo;
     bool demasiado = false;
+    bool parametros_de_mas = false;
     // The first call only announces the headers. A reply queued then would
     // make libmicrohttpd close the connection, as it has not yet seen the
     // request's end; answering at the next call (at once for a GET) keeps it.
@@ -203,6 +214,14 @@ void *al_empezar(void *, const char *uri, MHD_Connection *)
         auto *e = new EnCurso;
         e->uri = uri;
         e->reloj.start();
+        const qsizetype interrogacion = e->uri.indexOf('?');
+        if (interrogacion >= 0 && e->uri.count('&') >= parametros_maximos) {
+            e->parametros_de_mas = true;
+            for (char *c = const_cast<char *>(uri) + interrogacion + 1; *c; ++c) {
+                if (*c == '&')
+                    *c = '_';
+            }
+        }
         return e;
     } catch (const std::exception &) {
         return nullptr;
@@ -253,28 +272,73 @@ bool marco_ambiguo(const Cabeceras &cabeceras)
     return hosts != 1 || longitudes > 1 || (transferencia && longitudes > 0);
 }
 
-// Repeated headers are joined as HTTP allows ("a, b"); cookies with "; ".
+// Repeated headers are joined as HTTP allows ("a, b").
 QMap<QByteArray, QByteArray> juntar(const Cabeceras &cabeceras)
 {
     QMap<QByteArray, QByteArray> juntas;
     for (const auto &[nombre, valor] : cabeceras) {
         if (juntas.contains(nombre))
-            juntas[nombre] += (nombre == "cookie" ? "; " : ", ") + valor;
+            juntas[nombre] += ", " + valor;
         else
             juntas.insert(nombre, valor);
     }
     return juntas;
 }
 
+// The first value of each cookie name.
+MHD_Result tomar_cookie(void *cls, MHD_ValueKind, const char *clave, const char *valor)
+{
+    auto *cookies = static_cast<QMap<QByteArray, QByteArray> *>(cls);
+    if (!cookies->contains(clave))
+        cookies->insert(QByteArray(clave), QByteArray(valor ? valor : ""));
+    return MHD_YES;
+}
+
+// The address in one hop of X-Forwarded-For as proxies write it: plain
+// ("10.1.2.3", "2001:db8::7"), with a port ("10.1.2.3:4711"), or bracketed
+// ("[2001:db8::7]", "[2001:db8::7]:4711").
+std::optional<QHostAddress> direccion_reenviada(const QByteArray &salto)
+{
+    QByteArray texto = salto;
+    if (texto.startsWith('[')) {
+        const qsizetype cierre = texto.indexOf(']');
+        const QByteArray resto = cierre < 0 ? QByteArray() : texto.mid(cierre + 1);
+        if (cierre < 0 || (!resto.isEmpty() && (!resto.startsWith(':') || resto.size() < 2)))
+            return std::nullopt;
+        texto = texto.mid(1, cierre - 1);
+    } else if (texto.count(':') == 1) {
+        texto = texto.left(texto.indexOf(':'));
+    }
+    QHostAddress direccion;
+    if (texto.isEmpty() || !direccion.setAddress(QString::fromLatin1(texto)))
+        return std::nullopt;
+    return direccion_simple(direccion);
+}
+
+// A client a trusted proxy could not name ("unknown", an obfuscated name):
+// an address of the documentation range 2001:db8::/32, never local nor any
+// school's, one /64 for each name so that each has its own brake.
+QHostAddress cliente_sin_direccion(const QByteArray &salto)
+{
+    const QByteArray hash = QCryptographicHash::hash(salto, QCryptographicHash::Sha256);
+    Q_IPV6ADDR a{};
+    a[0] = 0x20;
+    a[1] = 0x01;
+    a[2] = 0x0d;
+    a[3] = 0xb8;
+    for (int i = 4; i < 8; ++i)
+        a[i] = quint8(hash[i]);
+    return QHostAddress(a);
+}
+
 // The client a trusted proxy names as the last hop of X-Forwarded-For; the
 // socket's peer for everyone else, whatever they send.
 QHostAddress cliente_de(const QHostAddress &par, bool de_proxy, const QMap<QByteArray, QByteArray> &cabeceras)
 {
-    if (!de_proxy)
+    if (!de_proxy || !cabeceras.contains("x-forwarded-for"))
         return par;
     const QByteArray ultimo = cabeceras.value("x-forwarded-for").split(',').last().trimmed();
-    QHostAddress nombrado;
-    return nombrado.setAddress(QString::fromLatin1(ultimo)) ? direccion_simple(nombrado) : par;
+    return direccion_reenviada(ultimo).value_or(cliente_sin_direccion(ultimo));
 }
 
 // The path only: the query holds pupils' addresses. Bytes that could forge a
@@ -303,32 +367,131 @@ void registrar(const OpcionesServidor &o, const QHostAddress &desde, const char 
     std::fwrite(linea.constData(), 1, size_t(linea.size()), stderr);
 }
 
-// A streamed body: libmicrohttpd asks for each piece as the client takes it.
-ssize_t producir(void *cls, uint64_t posicion, char *destino, size_t maximo)
+// Pages give way to uploads when the cores are all busy, and password
+// hashes give way to both: their threads run at a lower priority, set once
+// per thread (each pool's threads run only that pool's work).
+constexpr int prioridad_paginas = 10;
+constexpr int prioridad_entradas = 19;
+
+void ceder_paso(int prioridad)
 {
+    thread_local const bool cedido = setpriority(PRIO_PROCESS, id_t(gettid()), prioridad) == 0;
+    Q_UNUSED(cedido);
+}
+
+// A streamed body: the pages' pool reads it piece by piece into a bounded
+// buffer, and libmicrohttpd's thread only drains that buffer, so a slow
+// store never holds the threads that serve every other connection. When the
+// buffer is empty the connection is suspended until the pool has more.
+struct Flujo {
+    static constexpr qsizetype maximo = 256 * 1024;
+
+    Flujo(Respuesta::Productor p, ServidorHttp::Estado *e, MHD_Connection *c)
+        : productor(std::move(p)), estado(e), conexion(c)
+    {
+    }
+
+    Respuesta::Productor productor;
+    ServidorHttp::Estado *estado;
+    MHD_Connection *conexion;
+    std::mutex cerrojo;
+    QByteArray datos;
+    qsizetype entregado = 0;  // of `datos`
+    bool terminado = false;
+    bool fallido = false;
+    bool llenando = false;    // a pool thread is reading
+    bool suspendida = false;  // the connection waits for that thread
+};
+
+void llenar(const std::shared_ptr<Flujo> &f);
+
+// With the flow's lock held.
+void empezar_a_llenar(const std::shared_ptr<Flujo> &f)
+{
+    if (f->llenando || f->terminado || f->fallido)
+        return;
+    f->llenando = true;
+    {
+        std::lock_guard cuenta(f->estado->cerrojo);
+        ++f->estado->en_curso;
+    }
+    f->estado->paginas.start([f] { llenar(f); });
+}
+
+void llenar(const std::shared_ptr<Flujo> &f)
+{
+    ceder_paso(prioridad_paginas);
+    for (bool seguir = true; seguir;) {
+        QByteArray pieza;
+        bool fallo = false;
+        try {
+            pieza = f->productor();
+        } catch (const std::exception &e) {
+            qWarning("cifrabel-servicio: %s", e.what());
+            fallo = true;
+        } catch (...) {
+            fallo = true;
+        }
+        std::lock_guard cerrojo(f->cerrojo);
+        f->fallido = fallo;
+        f->terminado = !fallo && pieza.isEmpty();
+        f->datos = f->datos.mid(f->entregado) + pieza;
+        f->entregado = 0;
+        seguir = !f->fallido && !f->terminado && f->datos.size() < Flujo::maximo;
+        if (f->suspendida) {
+            f->suspendida = false;
+            MHD_resume_connection(f->conexion);
+        }
+        f->llenando = seguir;
+    }
+    std::lock_guard fin(f->estado->cerrojo);
+    if (--f->estado->en_curso == 0)
+        f->estado->cambio.notify_all();
+}
+
+ssize_t producir(void *cls, uint64_t, char *destino, size_t maximo)
+{
+    const std::shared_ptr<Flujo> &f = *static_cast<std::shared_ptr<Flujo> *>(cls);
     try {
-        const qsizetype n = (*static_cast<Respuesta::Productor *>(cls))(qint64(posicion), destino, qsizetype(maximo));
-        return n < 0 ? MHD_CONTENT_READER_END_OF_STREAM : ssize_t(n);
+        std::lock_guard cerrojo(f->cerrojo);
+        const qsizetype quedan = f->datos.size() - f->entregado;
+        if (quedan > 0) {
+            const qsizetype n = std::min(quedan, qsizetype(maximo));
+            std::memcpy(destino, f->datos.constData() + f->entregado, size_t(n));
+            f->entregado += n;
+            if (quedan - n < Flujo::maximo / 2)
+                empezar_a_llenar(f);
+            return ssize_t(n);
+        }
+        if (f->fallido)
+            return MHD_CONTENT_READER_END_WITH_ERROR;
+        if (f->terminado)
+            return MHD_CONTENT_READER_END_OF_STREAM;
+        // Nothing read yet: the connection waits, off this thread, for the
+        // pool to resume it.
+        empezar_a_llenar(f);
+        f->suspendida = true;
+        MHD_suspend_connection(f->conexion);
+        return 0;
     } catch (const std::exception &e) {
         qWarning("cifrabel-servicio: %s", e.what());
-    } catch (...) {
     }
     return MHD_CONTENT_READER_END_WITH_ERROR;
 }
 
-void soltar_productor(void *cls)
+void soltar_flujo(void *cls)
 {
-    delete static_cast<Respuesta::Productor *>(cls);
+    delete static_cast<std::shared_ptr<Flujo> *>(cls);
 }
 
-MHD_Result responder(MHD_Connection *c, const Respuesta &r, bool segura)
+MHD_Result responder(ServidorHttp::Estado *estado, MHD_Connection *c, const Respuesta &r, bool segura)
 {
     MHD_Response *m = nullptr;
     if (r.productor) {
-        auto *productor = new Respuesta::Productor(r.productor);
-        m = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 64 * 1024, producir, productor, soltar_productor);
+        auto *flujo = new std::shared_ptr<Flujo>(std::make_shared<Flujo>(r.productor, estado, c));
+        m = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 64 * 1024, producir, flujo, soltar_flujo);
         if (!m)
-            delete productor;
+            delete flujo;
     } else {
         m = MHD_create_response_from_buffer(size_t(r.cuerpo.size()), const_cast<char *>(r.cuerpo.constData()),
                                             MHD_RESPMEM_MUST_COPY);
@@ -360,18 +523,17 @@ Respuesta rechazo(int estado, const QByteArray &texto)
     return {estado, "text/plain; charset=utf-8", texto, {{"Connection", "close"}}};
 }
 
-// A page or a password hash gives way to uploads when the cores are all
-// busy: its thread runs at a lower priority (once per thread).
-void ceder_paso()
-{
-    thread_local const bool cedido = setpriority(PRIO_PROCESS, id_t(gettid()), 10) == 0;
-    Q_UNUSED(cedido);
-}
-
 // Uploads run apart from pages and sign-ins.
 bool de_subida(const QByteArray &ruta)
 {
     return ruta == "/prac/insertar_prueba.php" || ruta == "/api/v1/sesiones";
+}
+
+// Sign-ins wait for a password hash: they queue apart, so that a crowd of
+// them never holds the threads the pages run on.
+bool de_entrada(const Peticion &p)
+{
+    return p.metodo == "POST" && p.ruta == "/docente/entrar";
 }
 
 MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const char *metodo, const char *datos,
@@ -380,7 +542,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
     const bool segura = !estado->opciones.certificado.isEmpty();
     if (e->respuesta) {
         registrar(estado->opciones, e->cliente, metodo, e->ruta, e->respuesta->estado, e->reloj);
-        return responder(c, *e->respuesta, segura);
+        return responder(estado, c, *e->respuesta, segura);
     }
     if (!e->anunciada) {
         e->anunciada = true;
@@ -388,6 +550,8 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         const int cuantas = MHD_get_connection_values(c, MHD_HEADER_KIND, tomar_cabecera, &cabeceras);
         if (marco_ambiguo(cabeceras))
             e->respuesta = rechazo(400, "bad request\n");
+        else if (e->parametros_de_mas)
+            e->respuesta = rechazo(414, "too many parameters\n");
         else if (cuantas > estado->opciones.cabeceras)
             e->respuesta = rechazo(431, "too many headers\n");
         if (!e->respuesta)
@@ -395,7 +559,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         e->cliente = par_de(c);
         e->ruta = e->uri.left(e->uri.indexOf('?'));
         registrar(estado->opciones, e->cliente, metodo, e->ruta, e->respuesta->estado, e->reloj);
-        return responder(c, *e->respuesta, segura);
+        return responder(estado, c, *e->respuesta, segura);
     }
     if (*tamano > 0) {
         if (e->cuerpo.size() + qsizetype(*tamano) > estado->opciones.cuerpo)
@@ -418,6 +582,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
     p.ruta = interrogacion < 0 ? e->uri : e->uri.left(interrogacion);
     p.consulta = interrogacion < 0 ? QByteArray() : e->uri.mid(interrogacion + 1);
     p.cabeceras = juntar(cabeceras);
+    MHD_get_connection_values(c, MHD_COOKIE_KIND, tomar_cookie, &p.cookies);
     p.direccion = cliente_de(par_de(c), x && x->de_proxy, p.cabeceras);
     p.segura = segura;
     p.cuerpo = std::move(e->cuerpo);
@@ -435,6 +600,7 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         return atender_en(estado, c, metodo, datos, tamano, e);
     }
     const bool subida = de_subida(p.ruta);
+    const bool entrada = de_entrada(p);
     const bool contado = !subida && x && x->de_proxy;
     std::unique_lock cerrojo(estado->cerrojo);
     if (estado->parando) {
@@ -452,13 +618,16 @@ MHD_Result atender_en(ServidorHttp::Estado *estado, MHD_Connection *c, const cha
         ++estado->de_cada_cliente[p.direccion];
     cerrojo.unlock();
     MHD_suspend_connection(c);
-    QThreadPool &pool = subida ? estado->subidas : estado->paginas;
-    pool.start([estado, c, e, contado, subida, p = std::move(p)] {
+    QThreadPool &pool = subida ? estado->subidas : entrada ? estado->entradas : estado->paginas;
+    pool.start([estado, c, e, contado, subida, entrada, p = std::move(p)] {
         if (!subida)
-            ceder_paso();
+            ceder_paso(entrada ? prioridad_entradas : prioridad_paginas);
         Respuesta r;
         try {
-            r = estado->sitio.atender(p);
+            // A sign-in that waited its turn too long is refused unchecked,
+            // so that a crowd of them costs little more than its answers.
+            r = entrada && e->reloj.elapsed() > estado->opciones.espera_entrada_ms ? estado->sitio.entrada_sin_turno(p)
+                                                                                  : estado->sitio.atender(p);
         } catch (const std::exception &error) {
             std::fprintf(stderr, "cifrabel-servicio: %s\n", error.what());
             r = rechazo(500, "internal error\n");
@@ -497,6 +666,8 @@ ServidorHttp::ServidorHttp(Sitio &sitio, const OpcionesServidor &opciones)
     // Keeps its threads, and with them their database connections.
     m_estado->paginas.setExpiryTimeout(-1);
     m_estado->subidas.setMaxThreadCount(std::max(1, opciones.hilos_subidas));
+    m_estado->entradas.setMaxThreadCount(std::max(1, opciones.hilos_entradas));
+    m_estado->entradas.setExpiryTimeout(-1);
     // An upload's thread only checks it and waits for its commit.
     m_estado->subidas.setStackSize(512 * 1024);
 }

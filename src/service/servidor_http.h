@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
+#include <QThread>
 
 #include <memory>
 
@@ -15,8 +16,12 @@ struct OpcionesServidor {
     quint16 puerto = 8080;        // 0: any free port (the tests)
     // The site runs off libmicrohttpd's threads, on two pools chosen by the
     // route, so that a slow page or a password hash never delays an upload.
-    int hilos = 4;                // pages and sign-ins
+    int hilos = 4;                // pages
     int hilos_subidas = 128;      // uploads; many wait at once for one commit
+    // Sign-ins, one per password hash the site checks at once, in a queue of
+    // their own; one that waited there longer than this is refused (429).
+    int hilos_entradas = std::max(1, QThread::idealThreadCount());
+    int espera_entrada_ms = 2000;
     int hilos_red = 2;            // libmicrohttpd's own, which only read and write sockets
     // Open connections from one address (a school behind NAT shares one);
     // behind a trusted proxy, pages and sign-ins in hand for one client.

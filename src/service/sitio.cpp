@@ -33,12 +33,7 @@ Respuesta redirigir(const QByteArray &destino)
 
 QByteArray cookie_de(const Peticion &p)
 {
-    for (QByteArray parte : p.cabeceras.value("cookie").split(';')) {
-        parte = parte.trimmed();
-        if (parte.startsWith(nombre_cookie + '='))
-            return parte.mid(nombre_cookie.size() + 1);
-    }
-    return {};
+    return p.cookies.value(nombre_cookie);
 }
 
 // A form posted from another site is refused: the browser names the page
@@ -110,10 +105,10 @@ numwords::Idioma idioma_de(const Peticion &peticion)
     return peso_en > peso_es && peso_en > 0 ? numwords::Idioma::EN : numwords::Idioma::ES;
 }
 
-Sitio::Sitio(Almacen &almacen, Reloj reloj, const QString &carpeta_espera)
+Sitio::Sitio(Almacen &almacen, Reloj reloj, const QString &carpeta_espera, bool almacen_abierto)
     : m_almacen(almacen), m_reloj(std::move(reloj)), m_seudonimos(almacen),
       m_posiciones(almacen, m_seudonimos),
-      m_escritura(almacen, carpeta_espera.isEmpty() ? almacen.carpeta() : carpeta_espera)
+      m_escritura(almacen, carpeta_espera.isEmpty() ? almacen.carpeta() : carpeta_espera, almacen_abierto)
 {
 }
 
@@ -176,6 +171,11 @@ Respuesta Sitio::atender(const Peticion &p)
     }
 }
 
+Respuesta Sitio::entrada_sin_turno(const Peticion &p)
+{
+    return demasiados(p, "sign-in (too many waiting)", 1000, idioma_de(p));
+}
+
 Respuesta Sitio::a_https(const Peticion &p, numwords::Idioma idioma)
 {
     if (p.metodo != "GET" && p.metodo != "HEAD")
@@ -183,7 +183,8 @@ Respuesta Sitio::a_https(const Peticion &p, numwords::Idioma idioma)
     if (m_nombre.isEmpty())
         return error(403, idioma);
     const QByteArray host = m_nombre.contains(':') ? '[' + m_nombre + ']' : m_nombre;
-    const QByteArray puerto = m_puerto_https == 443 ? QByteArray() : ':' + QByteArray::number(m_puerto_https);
+    const quint16 https = m_puerto_https;
+    const QByteArray puerto = https == 443 ? QByteArray() : ':' + QByteArray::number(https);
     return redirigir("https://" + host + puerto + "/docente/" + sufijo_idioma(idioma));
 }
 
@@ -203,7 +204,8 @@ Respuesta Sitio::subir(const Peticion &p)
     if (es_ipv4)
         direccion = QHostAddress(ipv4);
     // The answer waits for the commit: a window that got 200 has its
-    // session stored, whatever happens to the service next.
+    // session stored (or kept on the disk, set aside when the database
+    // refused it), whatever happens to the service next.
     if (m_escritura.guardar({*subida, ahora(), direccion.toString(), {}}) == EscrituraDiferida::Destino::perdida)
         return {503, "text/plain; charset=utf-8", "not stored\n", {}};
     return {200, "text/plain; charset=utf-8", "OK\n", {}};
@@ -218,7 +220,7 @@ Respuesta Sitio::salud() const
         return {204, QByteArray(), QByteArray(), {}};
     QByteArray cuerpo;
     if (!e.alcanzable)
-        cuerpo += "database unreachable\n";
+        cuerpo += e.motivo + '\n';
     cuerpo += QByteArray::number(e.en_espera) + " uploads waiting to be stored\n";
     return {503, "text/plain; charset=utf-8", cuerpo, {{"Retry-After", "5"}}};
 }
@@ -228,16 +230,26 @@ Respuesta Sitio::resultados(const Peticion &p, numwords::Idioma idioma)
     const auto pares = leer_consulta(p.consulta);
     if (!pares)
         return error(400, idioma);
+    const qint64 momento = ahora();
+    if (const qint64 espera = m_freno_consultas.permiso(p.direccion, momento))
+        return demasiados(p, "pupil's page", espera, idioma);
     // The window's link carries the address; the page's own links carry it sealed.
     QString usuario = normalizar_usuario(valor_de(*pares, u"USUARIO"));
     const QString sello = valor_de(*pares, u"ALUMNO");
     if (usuario.isEmpty() && !sello.isEmpty())
         usuario = m_seudonimos.abrir(sello.toLatin1()).value_or(QString());
-    if (usuario.isEmpty() || usuario.size() > largo_maximo_usuario * 2)
+    if (usuario.isEmpty() || usuario.size() > largo_maximo_usuario * 2) {
+        if (!sello.isEmpty())
+            m_freno_consultas.desconocida(p.direccion, momento);
         return error(400, idioma);
+    }
+    // An address with no sessions, a pupil's or a guess, gets the same page
+    // by the same steps.
     qint64 total = 0;
     const QList<Sesion> sesiones = m_almacen.sesiones(usuario, sesiones_en_pagina, &total);
-    return html(200, pagina_resultados(m_seudonimos.de(usuario), m_seudonimos.sellar(usuario), sesiones, total, idioma));
+    if (total == 0)
+        m_freno_consultas.desconocida(p.direccion, momento);
+    return html(200, pagina_resultados(m_seudonimos.sellar(usuario), sesiones, total, idioma));
 }
 
 Respuesta Sitio::posiciones(const Peticion &p, numwords::Idioma idioma, const QString &colegio, const QByteArray &ruta)
@@ -302,17 +314,18 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
     const QByteArray contrasena = valor_de(*pares, u"contrasena").toUtf8();
     const qint64 momento = ahora();
     if (const qint64 espera = m_freno.permiso(p.direccion, nombre, momento))
-        return demasiados(p, nombre, espera, idioma);
+        return demasiados(p, "sign-in for \"" + para_registro(nombre) + '"', espera, idioma);
     Docente d;
     const auto hash = m_almacen.hash_de(nombre, &d);
-    // An unknown name costs the same hashing as a wrong password, so the
-    // time taken does not tell which names exist.
-    static const QByteArray hash_de_nadie = hash_contrasena(nueva_ficha());
     bool valida = false;
     {
         const FrenoEntradas::Turno turno(m_freno);
         if (!turno)
-            return demasiados(p, nombre, 1000, idioma);
+            return demasiados(p, "sign-in for \"" + para_registro(nombre) + '"', 1000, idioma);
+        // An unknown name costs the same hashing as a wrong password, so the
+        // time taken does not tell which names exist. Its hash is made once,
+        // holding a hash slot like every other.
+        static const QByteArray hash_de_nadie = hash_contrasena(nueva_ficha());
         valida = contrasena_valida(hash.value_or(hash_de_nadie), contrasena) && hash;
     }
     if (!valida)
@@ -328,10 +341,10 @@ Respuesta Sitio::entrar(const Peticion &p, numwords::Idioma idioma)
     return r;
 }
 
-Respuesta Sitio::demasiados(const Peticion &p, const QString &nombre, qint64 espera_ms, numwords::Idioma idioma)
+Respuesta Sitio::demasiados(const Peticion &p, const QByteArray &que, qint64 espera_ms, numwords::Idioma idioma)
 {
     const qint64 segundos = (espera_ms + 999) / 1000;
-    qWarning("cifrabel-servicio: sign-in refused for \"%s\" from %s, retry in %llds", para_registro(nombre).constData(),
+    qWarning("cifrabel-servicio: %s refused from %s, retry in %llds", que.constData(),
              qPrintable(p.direccion.toString()), static_cast<long long>(segundos));
     Respuesta r = error(429, idioma);
     r.cabeceras.append({"Retry-After", QByteArray::number(segundos)});
@@ -375,6 +388,6 @@ Respuesta Sitio::exportar(const Peticion &p, numwords::Idioma idioma)
     exportacion->empezar();
     Respuesta r{200, "text/csv; charset=utf-8; header=present", {},
                 {{"Content-Disposition", "attachment; filename=\"cifrabel.csv\""}}};
-    r.productor = [exportacion](qint64, char *destino, qsizetype maximo) { return exportacion->leer(destino, maximo); };
+    r.productor = [exportacion] { return exportacion->siguiente(); };
     return r;
 }

@@ -13,12 +13,18 @@ constexpr std::array claves = {u"USUARIO", u"AREA", u"LT", u"TP", u"PUNTUACION",
 
 // Each control character (C0, DEL and C1) as a space: a tab or a line break
 // pasted into a box is still a gap between words, and PostgreSQL stores no NUL.
+// The characters that turn the direction of what follows (embeddings,
+// overrides, isolates) are dropped, as invisible ones are from the address:
+// they would make a school, course or comment read otherwise than it is.
 QString sin_controles(QString texto)
 {
     for (QChar &c : texto) {
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     }
+    texto.removeIf([](QChar c) {
+        return (c.unicode() >= 0x202A && c.unicode() <= 0x202E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+    });
     return texto;
 }
 

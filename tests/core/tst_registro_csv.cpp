@@ -21,6 +21,13 @@ private slots:
         QTest::addRow("a formula is defused") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
         QTest::addRow("a leading minus is defused") << "-45" << "'-45";
         QTest::addRow("a minus inside stays") << "4-5" << "4-5";
+        QTest::addRow("a space before a formula") << " =1+2" << "' =1+2";
+        QTest::addRow("a tab before a formula") << "\t@SUM(A1)" << "'\t@SUM(A1)";
+        QTest::addRow("a no-break space before a plus") << QStringLiteral("\u00A0+1") << QStringLiteral("'\u00A0+1");
+        QTest::addRow("a fullwidth equals sign") << QStringLiteral("\uFF1D1+2") << QStringLiteral("'\uFF1D1+2");
+        QTest::addRow("fullwidth plus, minus and at")
+            << QStringLiteral("\uFF0B1 \uFF0D1 \uFF20A") << QStringLiteral("'\uFF0B1 \uFF0D1 \uFF20A");
+        QTest::addRow("blanks before plain text stay") << "  hola" << "  hola";
         QTest::addRow("empty stays empty") << "" << "";
     }
     void campos_csv()

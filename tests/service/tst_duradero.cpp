@@ -44,6 +44,7 @@ private slots:
     void base_inalcanzable();
     void sigkill_bajo_carga();
     void caida_de_postgres();
+    void arranque_sin_postgres();
     void sigkill_durante_la_repeticion();
 
 private:
@@ -414,6 +415,41 @@ void TstDuradero::caida_de_postgres()
     QVERIFY(programa.parar());
     qInfo("uploads answered while PostgreSQL was down: %lld", static_cast<long long>(durante));
     QVERIFY(sin_perdidas("PostgreSQL killed and started again under load", carga.respondidas(), guardadas()));
+}
+
+// The service starts while PostgreSQL is down: it answers uploads from its
+// disk, says 503, and makes the schema and stores them once the server is up.
+void TstDuradero::arranque_sin_postgres()
+{
+    if (!m_motor.postgres())
+        QSKIP("needs the PostgreSQL cluster of pg_virtualenv");
+    QVERIFY(pg_ctlcluster(QStringLiteral("stop")));
+    struct Arrancar {
+        bool parado = true;
+        ~Arrancar()
+        {
+            if (parado)
+                pg_ctlcluster(QStringLiteral("start"));
+        }
+    } arrancar;
+    Programa programa;
+    QVERIFY2(programa.iniciar({"--postgres", "", "--datos", m_motor.carpeta().path()}), programa.registro().constData());
+    QVERIFY(programa.registro().contains("the database is unreachable; uploads wait on the disk"));
+    const RespuestaPrueba salud = pedir(programa.puerto(), "GET", "/salud");
+    QCOMPARE(salud.estado, 503);
+    QVERIFY2(salud.texto().contains(QStringLiteral("database unreachable\n")), qPrintable(salud.texto()));
+    for (const QByteArray usuario : {"uno", "dos", "tres"})
+        QCOMPARE(pedir(programa.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida(usuario)).estado, 200);
+
+    QVERIFY(pg_ctlcluster(QStringLiteral("start")));
+    arrancar.parado = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (pedir(programa.puerto(), "GET", "/salud").estado != 204 && reloj.elapsed() < 30000)
+        QThread::msleep(50);
+    QCOMPARE(pedir(programa.puerto(), "GET", "/salud").estado, 204);
+    QVERIFY(programa.parar());
+    QCOMPARE(m_motor.almacen().cuantas_subidas(), 3);
 }
 
 // The service dies while it stores what waited on its disk, and once more

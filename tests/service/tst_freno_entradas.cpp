@@ -2,6 +2,7 @@
 #include "service/freno_entradas.h"
 #include "servicio_prueba.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <mutex>
@@ -19,8 +20,11 @@ private slots:
     void cleanup();
     void por_cliente();
     void por_cuenta();
+    void formas_del_proxy_data();
+    void formas_del_proxy();
     void cuenta_en_una_hora();
     void turnos_de_hash();
+    void direcciones_adivinadas();
 
 private:
     int entrar(const QByteArray &desde, const QByteArray &contrasena, QByteArray *reintento = nullptr);
@@ -98,7 +102,7 @@ void TstFrenoEntradas::por_cliente()
 
     std::lock_guard cerrojo(cerrojo_mensajes);
     const QString todos = mensajes.join(u'\n');
-    QVERIFY2(todos.contains(QLatin1String("sign-in refused for \"marta\" from 10.0.0.1")), qPrintable(todos));
+    QVERIFY2(todos.contains(QLatin1String("sign-in for \"marta\" refused from 10.0.0.1")), qPrintable(todos));
     QVERIFY(!todos.contains(QLatin1String(clave_mala)) && !todos.contains(QLatin1String(clave_buena)));
 }
 
@@ -120,6 +124,37 @@ void TstFrenoEntradas::por_cuenta()
     QCOMPARE(entrar("10.0.2.1", clave_buena, &reintento), 429);
     m_servicio->fijar_ahora(ahora + reintento.toLongLong() * 1000);
     QCOMPARE(entrar("10.0.2.1", clave_buena), 303);
+}
+
+void TstFrenoEntradas::formas_del_proxy_data()
+{
+    QTest::addColumn<QByteArray>("primero");  // guesses 5 times wrong
+    QTest::addColumn<QByteArray>("segundo");  // then tries once
+    QTest::addColumn<int>("estado");
+
+    QTest::addRow("an address with its port is that address") << QByteArray("10.0.0.1:4711")
+                                                             << QByteArray("10.0.0.1:4712") << 429;
+    QTest::addRow("a bracketed IPv6 address with its port, by its /64")
+        << QByteArray("[2001:db8:1::1]:80") << QByteArray("[2001:db8:1::2]:81") << 429;
+    QTest::addRow("two addresses with ports are two clients") << QByteArray("10.0.0.1:4711")
+                                                              << QByteArray("10.0.0.2:4711") << 401;
+    QTest::addRow("a client the proxy could not name is not another one")
+        << QByteArray("unknown") << QByteArray("_oculto") << 401;
+    QTest::addRow("nor the proxy itself") << QByteArray("unknown") << QByteArray("127.0.0.1") << 401;
+}
+
+// Every form a proxy writes names one client, with a brake of its own.
+void TstFrenoEntradas::formas_del_proxy()
+{
+    QFETCH(QByteArray, primero);
+    QFETCH(QByteArray, segundo);
+    QFETCH(int, estado);
+
+    m_servicio->fijar_ahora(QDateTime::currentMSecsSinceEpoch());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(entrar(primero, clave_mala), 401);
+    QCOMPARE(entrar(primero, clave_mala), 429);
+    QCOMPARE(entrar(segundo, clave_mala), estado);
 }
 
 // Guesses from a fresh address every 5 s for an hour, without hashing.
@@ -149,6 +184,44 @@ void TstFrenoEntradas::turnos_de_hash()
     QVERIFY(!FrenoEntradas::Turno(freno));
     segundo.reset();
     QVERIFY(FrenoEntradas::Turno(freno));
+}
+
+// The pupil's page shows the sessions of any address it is given: guessing
+// addresses is braked per client, and a guess learns nothing from the page.
+void TstFrenoEntradas::direcciones_adivinadas()
+{
+    const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+    m_servicio->fijar_ahora(ahora);
+    QCOMPARE(pedir(m_servicio->puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida("ana%40x.es")).estado, 200);
+    const auto ver = [&](const QByteArray &desde, const QByteArray &usuario) {
+        return pedir(m_servicio->puerto(), "GET", "/prac/resultado.php?USUARIO=" + usuario,
+                     {"X-Forwarded-For: " + desde});
+    };
+    // The page of an address nobody uploaded from is the same for every
+    // such address but for the sealed link to itself.
+    static const QRegularExpression sello(QStringLiteral("ALUMNO=[A-Za-z0-9_-]+"));
+    const QString primera = ver("10.0.0.1", "nadie0%40x.es").texto().replace(sello, QStringLiteral("ALUMNO="));
+    QVERIFY(primera.contains(QStringLiteral("Todavía no hay sesiones")));
+    for (int i = 1; i < 20; ++i) {
+        const RespuestaPrueba r = ver("10.0.0.1", "nadie" + QByteArray::number(i) + "%40x.es");
+        QCOMPARE(r.estado, 200);
+        QCOMPARE(r.texto().replace(sello, QStringLiteral("ALUMNO=")), primera);
+    }
+    // Twenty unknown addresses: that client waits, for a pupil's page too.
+    for (const QByteArray usuario : {"nadie20%40x.es", "ana%40x.es"}) {
+        const RespuestaPrueba r = ver("10.0.0.1", usuario);
+        QCOMPARE(r.estado, 429);
+        QCOMPARE(r.cabeceras.value("retry-after"), QByteArray("900"));
+    }
+    // A pupil opening their own page is never braked, nor are others.
+    for (int i = 0; i < 30; ++i)
+        QCOMPARE(ver("10.0.0.2", "ana%40x.es").estado, 200);
+    QCOMPARE(ver("10.0.0.3", "nadie%40x.es").estado, 200);
+    m_servicio->fijar_ahora(ahora + 15 * minuto);
+    QCOMPARE(ver("10.0.0.1", "ana%40x.es").estado, 200);
+
+    std::lock_guard cerrojo(cerrojo_mensajes);
+    QVERIFY(mensajes.join(u'\n').contains(QLatin1String("pupil's page refused from 10.0.0.1, retry in 900s")));
 }
 
 QTEST_GUILESS_MAIN(TstFrenoEntradas)

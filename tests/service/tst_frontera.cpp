@@ -30,6 +30,7 @@ private slots:
     void docente_local();
     void ipv6();
     void subidas_entre_paginas();
+    void paginas_entre_entradas();
 };
 
 namespace {
@@ -237,8 +238,17 @@ void TstFrontera::proxy_data()
                                                       << "2001:db8::7";
     QTest::addRow("a proxy trusted elsewhere: the header is ignored")
         << "10.9.0.0/16" << "" << QByteArray("10.1.2.3") << 200 << "127.0.0.1";
-    QTest::addRow("a last hop that is no address: the proxy itself")
-        << "127.0.0.1/32" << "" << QByteArray("10.1.2.3, unknown") << 200 << "127.0.0.1";
+    QTest::addRow("an address with its port") << "127.0.0.1/32" << "" << QByteArray("192.0.2.7, 10.1.2.3:4711") << 200
+                                              << "10.1.2.3";
+    QTest::addRow("a bracketed IPv6 address with its port")
+        << "127.0.0.1/32" << "" << QByteArray("[2001:db8::7]:4711") << 200 << "2001:db8::7";
+    QTest::addRow("a bracketed IPv6 address") << "127.0.0.1/32" << "" << QByteArray("[2001:db8::7]") << 200
+                                              << "2001:db8::7";
+    // Neither the proxy nor a school's network: the documentation range.
+    QTest::addRow("a last hop that is no address: an unknown client, not the proxy")
+        << "127.0.0.1/32" << "" << QByteArray("10.1.2.3, unknown") << 200 << "2001:db8::/32";
+    QTest::addRow("an unknown client is outside the allow-list")
+        << "127.0.0.1/32" << "10.1.0.0/16" << QByteArray("unknown") << 403 << "";
     QTest::addRow("the allow-list reads the client behind the proxy")
         << "127.0.0.1/32" << "10.1.0.0/16" << QByteArray("10.1.2.3") << 200 << "10.1.2.3";
     QTest::addRow("a client outside the allow-list behind the proxy")
@@ -270,7 +280,11 @@ void TstFrontera::proxy()
     const RespuestaPrueba r = pedir(servicio.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida("ana"),
                                     {"X-Forwarded-For: " + reenviada});
     QCOMPARE(r.estado, estado);
-    QCOMPARE(servicio.almacen().direccion_de_ultima(QStringLiteral("ana")), direccion);
+    const QString guardada = servicio.almacen().direccion_de_ultima(QStringLiteral("ana"));
+    if (direccion.contains('/'))
+        QVERIFY2(QHostAddress(guardada).isInSubnet(QHostAddress::parseSubnet(direccion)), qPrintable(guardada));
+    else
+        QCOMPARE(guardada, direccion);
 }
 
 void TstFrontera::docente_local_data()
@@ -282,6 +296,12 @@ void TstFrontera::docente_local_data()
     QTest::addRow("the teachers' page on this machine") << QByteArray("/docente/") << QByteArray() << 200;
     QTest::addRow("the teachers' page from elsewhere") << QByteArray("/docente/") << QByteArray("10.0.0.5") << 403;
     QTest::addRow("a sign-in from elsewhere") << QByteArray("/docente/entrar") << QByteArray("10.0.0.5") << 403;
+    QTest::addRow("the teachers' page from elsewhere, with a port") << QByteArray("/docente/")
+                                                                     << QByteArray("10.0.0.5:4711") << 403;
+    QTest::addRow("the teachers' page for a client the proxy could not name") << QByteArray("/docente/")
+                                                                               << QByteArray("unknown") << 403;
+    QTest::addRow("the teachers' page from this machine, bracketed with a port")
+        << QByteArray("/docente/") << QByteArray("[::1]:4711") << 200;
     QTest::addRow("the public table from elsewhere") << QByteArray("/portal/tabla-de-posiciones/")
                                                      << QByteArray("10.0.0.5") << 200;
 }
@@ -406,6 +426,47 @@ void TstFrontera::subidas_entre_paginas()
              qPrintable(QStringLiteral("worst upload + health %1 ms, one table %2 ms, %3 tables served")
                             .arg(peor_ms).arg(tabla_ms).arg(tablas.load())));
     QCOMPARE(servicio.almacen().cuantas_subidas(), 20020);
+}
+
+// A crowd of wrong sign-ins, each from its own address and for its own
+// name, so that every one costs a password hash: they wait for the hash
+// slots in a queue of their own, and a page is served meanwhile as quickly
+// as without them.
+void TstFrontera::paginas_entre_entradas()
+{
+    OpcionesServidor o = ServicioPrueba::sin_registro();
+    o.proxies = {{QHostAddress::LocalHost, 32}};
+    ServicioPrueba servicio(o);
+    QVERIFY(servicio.iniciado());
+    const QByteArray origen = "http://127.0.0.1:" + QByteArray::number(servicio.puerto());
+    constexpr int multitud = 80;
+    std::vector<std::unique_ptr<QTcpSocket>> entradas;
+    for (int i = 0; i < multitud; ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, servicio.puerto());
+        QVERIFY(s->waitForConnected(5000));
+        const QByteArray cuerpo = "nombre=nadie" + QByteArray::number(i) + "&contrasena=adivinada";
+        s->write("POST /docente/entrar HTTP/1.1\r\nHost: " + origen.mid(7) + "\r\nConnection: close\r\nOrigin: " + origen
+                 + "\r\nX-Forwarded-For: 10.9." + QByteArray::number(i / 200) + '.' + QByteArray::number(i % 200 + 1)
+                 + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                 + QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
+        QVERIFY(s->waitForBytesWritten(5000));
+        entradas.push_back(std::move(s));
+    }
+    QTest::qWait(200);
+    QElapsedTimer reloj;
+    reloj.start();
+    QCOMPARE(pedir(servicio.puerto(), "GET", "/portal/tabla-de-posiciones/").estado, 200);
+    const qint64 pagina_ms = reloj.elapsed();
+    int respondidas = 0;
+    for (const auto &s : entradas) {
+        while (s->state() == QAbstractSocket::ConnectedState && s->waitForReadyRead(20000)) {
+        }
+        const int estado = s->readAll().mid(9, 3).toInt();
+        respondidas += estado == 401 || estado == 429;
+    }
+    QVERIFY2(pagina_ms < 1000, qPrintable(QStringLiteral("a page took %1 ms among %2 sign-ins").arg(pagina_ms).arg(multitud)));
+    QCOMPARE(respondidas, multitud);
 }
 
 QTEST_GUILESS_MAIN(TstFrontera)

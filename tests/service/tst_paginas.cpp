@@ -29,6 +29,8 @@ private slots:
     void idioma();
     void entrada_de_docente_data();
     void entrada_de_docente();
+    void cookie_de_entrada_data();
+    void cookie_de_entrada();
     void vista_del_docente();
     void exportar_csv();
     void registro_sin_consultas();
@@ -37,6 +39,8 @@ private slots:
     void tabla_en_cache();
     void tabla_privada();
     void periodo_del_docente();
+    void enlaces_con_nombres_data();
+    void enlaces_con_nombres();
 
 private:
     void subir(ServicioPrueba &s, const QByteArray &consulta, qint64 cuando);
@@ -52,7 +56,7 @@ namespace {
 QString escapado(const QString &texto)
 {
     return QString(texto).replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;")
-        .replace('\'', "&#39;");
+;
 }
 
 const QString codigo_ana = codigo_usuario("ana.perez@colegio.edu");
@@ -124,20 +128,20 @@ void TstPaginas::paginas_data()
         << nunca;
     QTest::addRow("pupil's page: sessions newest first, the chart, the pseudonym and not the address")
         << QByteArray("/prac/resultado.php?USUARIO=ana.perez%40colegio.edu") << 200
-        << QStringList{"Resultados de {ana}", "<svg", "<polyline", "<circle",
+        << QStringList{"Tus resultados", "<svg", "<polyline", "<circle",
                        "<td class=\"n\">6</td>", "<td class=\"n\">50,0 %</td>", "<td class=\"n\">5,00</td>",
                        "<td class=\"n\">90,0 %</td>", "<td class=\"n\">0,50</td>", "?ALUMNO="}
-        << nunca + QStringList{"{luis}", "{eva}"};
+        << nunca + QStringList{"{ana}", "{luis}", "{eva}"};
     QTest::addRow("pupil's page of markup shows no markup")
         << QByteArray("/prac/resultado.php?USUARIO=%3Cscript%3Ealert(1)%3C%2Fscript%3E%40x.org") << 200
-        << QStringList{"Resultados de {eva}", "<td>Inglés</td>"} << nunca + QStringList{"alert(1)", "x.org"};
+        << QStringList{"Tus resultados", "<td>Inglés</td>"} << nunca + QStringList{"{eva}", "alert(1)", "x.org"};
     QTest::addRow("pupil without sessions")
         << QByteArray("/prac/resultado.php?USUARIO=nadie") << 200
         << QStringList{"Todavía no hay sesiones"} << QStringList{"<svg"};
     QTest::addRow("pupil's page without a pupil") << QByteArray("/prac/resultado.php") << 400 << QStringList{} << nunca;
     QTest::addRow("table of positions: by school and course, best then latest, codes only")
         << QByteArray("/portal/tabla-de-posiciones/") << 200
-        << QStringList{"<h2>Peña &lt;b&gt;Blanca&lt;/b&gt; — 5B</h2>", "<h2>Andes — 6&#39;A</h2>",
+        << QStringList{"<h2>Peña &lt;b&gt;Blanca&lt;/b&gt; — 5B</h2>", "<h2>Andes — 6'A</h2>",
                        "<th scope=\"col\">Seudónimo</th>",
                        "<td class=\"n\">1</td><td>{ana}</td><td class=\"n\">9,00</td><td class=\"n\">5,00</td><td class=\"n\">6</td>",
                        "<td class=\"n\">2</td><td>{luis}</td><td class=\"n\">8,00</td>",
@@ -267,6 +271,32 @@ void TstPaginas::entrada_de_docente()
     QVERIFY(pedir(s.puerto(), "GET", "/docente/", {linea}).texto().contains("type=\"password\""));
 }
 
+void TstPaginas::cookie_de_entrada_data()
+{
+    QTest::addColumn<QByteArray>("cabeceras");  // "{}" stands for the log-in's value
+    QTest::addColumn<bool>("dentro");
+
+    QTest::addRow("alone") << QByteArray("Cookie: cifrabel_docente={}") << true;
+    QTest::addRow("among others, no spaces") << QByteArray("Cookie: a=1;cifrabel_docente={};b=2") << true;
+    QTest::addRow("in quotes") << QByteArray("Cookie: cifrabel_docente=\"{}\"") << true;
+    QTest::addRow("inside another cookie's value") << QByteArray("Cookie: a=cifrabel_docente={}") << false;
+    QTest::addRow("a name that only begins like it") << QByteArray("Cookie: cifrabel_docente2={}") << false;
+}
+
+// The log-in is read from the cookies as browsers send them.
+void TstPaginas::cookie_de_entrada()
+{
+    QFETCH(QByteArray, cabeceras);
+    QFETCH(bool, dentro);
+
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    const QByteArray linea = entrar(s);
+    const QByteArray valor = linea.mid(linea.indexOf('=') + 1);
+    const RespuestaPrueba r = pedir(s.puerto(), "GET", "/docente/", {cabeceras.replace("{}", valor)});
+    QCOMPARE(r.texto().contains("Docente: marta."), dentro);
+}
+
 void TstPaginas::vista_del_docente()
 {
     ServicioPrueba s;
@@ -306,7 +336,7 @@ void TstPaginas::vista_del_docente()
     // A teacher of one school sees only that school.
     const QByteArray de_andes = entrar(s, "Andes");
     const QString solo_andes = pedir(s.puerto(), "GET", "/docente/", {de_andes}).texto();
-    QVERIFY(solo_andes.contains("Andes — 6&#39;A"));
+    QVERIFY(solo_andes.contains("Andes — 6'A"));
     QVERIFY(!solo_andes.contains("Blanca"));
     QCOMPARE(pedir(s.puerto(), "GET", "/docente/?COLEGIO=Andes&CURSO=6%27A", {de_andes}).estado, 200);
     QCOMPARE(pedir(s.puerto(), "GET", "/docente/?COLEGIO=Pe%C3%B1a%20%3Cb%3EBlanca%3C%2Fb%3E&CURSO=5B", {de_andes}).estado,
@@ -358,6 +388,11 @@ void TstPaginas::registro_sin_consultas()
         pedir(s.puerto(), "GET", "/prac/insertar_prueba.php?" + consulta_subida("ana.perez%40colegio.edu"));
         pedir(s.puerto(), "GET", "/prac/resultado.php?USUARIO=ana.perez%40colegio.edu");
         pedir(s.puerto(), "GET", "/no%0Aexiste%1B[31m");
+        // Too many parameters for the server's memory are answered, and logged.
+        QByteArray muchos;
+        for (int i = 0; i < 500; ++i)
+            muchos += "&p" + QByteArray::number(i) + "=1";
+        QCOMPARE(pedir(s.puerto(), "GET", "/portal/tabla-de-posiciones/?PAGINA=1" + muchos).estado, 414);
     }
     std::fflush(stderr);
     dup2(antes, STDERR_FILENO);
@@ -366,7 +401,7 @@ void TstPaginas::registro_sin_consultas()
     QVERIFY(archivo.seek(0));
     const QString registro = QString::fromUtf8(archivo.readAll());
     const QStringList lineas = registro.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lineas.size(), 3);
+    QCOMPARE(lineas.size(), 4);
     static const QRegularExpression forma(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ 127\.0\.0\.1 GET (\S+) (\d{3}) [\d.]+ms$)");
     QStringList rutas;
     for (const QString &linea : lineas) {
@@ -375,7 +410,7 @@ void TstPaginas::registro_sin_consultas()
         rutas << m.captured(1) + ' ' + m.captured(2);
     }
     QCOMPARE(rutas, (QStringList{"/prac/insertar_prueba.php 200", "/prac/resultado.php 200",
-                                 "/no%0Aexiste%1B[31m 404"}));
+                                 "/no%0Aexiste%1B[31m 404", "/portal/tabla-de-posiciones/ 414"}));
     QVERIFY(!registro.contains("ana"));
 }
 
@@ -563,6 +598,64 @@ void TstPaginas::periodo_del_docente()
     const QByteArray largo = "&DESDE=2026-01-01&HASTA=2026-04-23";
     QCOMPARE(pedir(s.puerto(), "GET", curso + largo, {cookie}).estado, 400);
     QCOMPARE(pedir(s.puerto(), "GET", "/docente/exportar.csv?COLEGIO=Andes&CURSO=5B" + largo, {cookie}).estado, 400);
+}
+
+void TstPaginas::enlaces_con_nombres_data()
+{
+    QTest::addColumn<QString>("colegio");
+    QTest::addColumn<QString>("curso");
+
+    QTest::addRow("a comma and a slash") << "Colegio San José, Lima" << "5/B";
+    QTest::addRow("a colon and a less-than sign") << "Andes: sede <norte>" << "6:A";
+    QTest::addRow("signs a query reads otherwise") << "Uno+Uno & Cía" << "100% #1 = ?";
+    QTest::addRow("percent signs that look like placeholders") << "Sede %1" << "%2C %3";
+}
+
+// Every link of the teacher's view leads where it says, whatever the names:
+// the courses, the pages of pupils, the export and the other language.
+void TstPaginas::enlaces_con_nombres()
+{
+    QFETCH(QString, colegio);
+    QFETCH(QString, curso);
+
+    ServicioPrueba s;
+    QVERIFY(s.iniciado());
+    QList<SubidaRecibida> lote = alumnos("5B", 51, m_lunes);
+    for (SubidaRecibida &r : lote) {
+        r.subida.colegio = colegio;
+        r.subida.curso = curso;
+    }
+    s.almacen().guardar(lote);
+    s.fijar_ahora(m_lunes + 3600 * 1000);
+    const QByteArray cookie = entrar(s);
+    const auto seguir = [&](const QString &pagina, const QString &antes, const QString &despues = {}) {
+        static const QRegularExpression enlace(QStringLiteral("href=\"([^\"]*)\"[^>]*>([^<]*)<"));
+        for (auto m = enlace.globalMatch(pagina); m.hasNext();) {
+            const auto uno = m.next();
+            if (uno.captured(1).contains(antes) && (despues.isEmpty() || uno.captured(2) == despues)) {
+                QString ruta = uno.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                if (ruta.startsWith('?'))
+                    ruta.prepend(QStringLiteral("/docente/"));
+                return pedir(s.puerto(), "GET", ruta.toLatin1(), {cookie});
+            }
+        }
+        return RespuestaPrueba{};
+    };
+    const QString titulo = (colegio + QStringLiteral(" — ") + curso).toHtmlEscaped();
+    const RespuestaPrueba primera = seguir(pedir(s.puerto(), "GET", "/docente/?idioma=EN", {cookie}).texto(),
+                                           QStringLiteral("COLEGIO="), titulo);
+    QCOMPARE(primera.estado, 200);
+    QVERIFY(primera.texto().contains("<h2>" + titulo + "</h2>"));
+    QVERIFY(primera.texto().contains("Page 1 of 2."));
+    const RespuestaPrueba segunda = seguir(primera.texto(), QStringLiteral("PAGINA=2"));
+    QCOMPARE(segunda.estado, 200);
+    QVERIFY(segunda.texto().contains("Page 2 of 2."));
+    QCOMPARE(seguir(segunda.texto(), QStringLiteral("PAGINA=1")).texto().count("alumno"), primera.texto().count("alumno"));
+    const RespuestaPrueba en_espanol = seguir(segunda.texto(), QStringLiteral("idioma=ES"), QStringLiteral("Español"));
+    QVERIFY(en_espanol.texto().contains("Página 2 de 2."));
+    const RespuestaPrueba csv = seguir(primera.texto(), QStringLiteral("exportar.csv"));
+    QCOMPARE(csv.estado, 200);
+    QCOMPARE(csv.cuerpo.count("\r\n"), 1 + 51);
 }
 
 QTEST_GUILESS_MAIN(TstPaginas)

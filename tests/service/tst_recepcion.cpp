@@ -82,6 +82,10 @@ void TstRecepcion::subida_data()
            QStringLiteral("jos\u00e9@colegio.edu"), "Andes", "5B", "Bien");
     stored("an invisible tag character in the pupil", consulta_subida("ana%F3%A0%80%81.perez%40colegio.edu"),
            ana_texto, "Andes", "5B", "Bien");
+    stored("direction overrides and isolates in the comment, school and course",
+           consulta_subida(ana, "Los%E2%80%AEAndes", "5%E2%81%A6B%E2%81%A9").replace("COMENTARIO=Bien",
+                                                                                  "COMENTARIO=%E2%80%AAmal%E2%80%AC%E2%81%A7"),
+           ana_texto, "LosAndes", "5B", "mal");
     // A joiner inside an emoji of the comment is part of what was typed.
     stored("a joiner in the comment stays", con_comentario("%F0%9F%91%A9%E2%80%8D%F0%9F%92%BB"), ana_texto, "Andes",
            "5B", QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB"));
@@ -226,6 +230,13 @@ void TstRecepcion::limites_data()
         << "GET /prac/insertar_prueba.php?" + consulta_subida(QByteArray(40000, 'a'))
                + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
         << QList<int>{414, 431, 0};
+    QByteArray parametros;
+    for (int i = 0; i < 480; ++i)
+        parametros += "&X" + QByteArray::number(i) + "=1";
+    QTest::addRow("an upload with 480 more parameters")
+        << "GET /prac/insertar_prueba.php?" + consulta_subida("ana") + parametros
+               + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
+        << QList<int>{414};
     QTest::addRow("a form of 9 KiB")
         << "POST /docente/entrar HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 9216\r\n\r\n"
                + QByteArray(9216, 'a')

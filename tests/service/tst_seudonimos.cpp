@@ -118,9 +118,12 @@ void TstSeudonimos::pagina_del_alumno()
     const QString ana = seudonimo_en_tabla(s.puerto(), "5B");
     QVERIFY2(forma_seudonimo.match(ana).hasMatch(), qPrintable(ana));
 
-    // The window's link: the pupil's pseudonym, their session, nobody else's.
+    // The window's link: the pupil's session, nobody else's, and not the
+    // pseudonym, which would lead whoever has the address to the pupil's
+    // school and course in the table.
     const QString pagina = pedir(s.puerto(), "GET", "/prac/resultado.php?USUARIO=ana.perez%40colegio.es").texto();
-    QVERIFY(pagina.contains("<h1>Resultados de " + ana + "</h1>"));
+    QVERIFY(pagina.contains("<h1>Tus resultados</h1>"));
+    QVERIFY(!pagina.contains(ana));
     QVERIFY(pagina.contains("<td class=\"n\">70,0 %</td>"));
     QVERIFY(!pagina.contains("20,0 %"));
     // Its language link carries the address sealed, and opens the same page.
@@ -129,7 +132,8 @@ void TstSeudonimos::pagina_del_alumno()
     QVERIFY(!sello.isEmpty());
     const RespuestaPrueba en_ingles = pedir(s.puerto(), "GET", "/prac/resultado.php?ALUMNO=" + sello.toLatin1() + "&idioma=EN");
     QCOMPARE(en_ingles.estado, 200);
-    QVERIFY(en_ingles.texto().contains("<h1>Results of " + ana + "</h1>"));
+    QVERIFY(en_ingles.texto().contains("<h1>Your results</h1>"));
+    QVERIFY(!en_ingles.texto().contains(ana));
     QVERIFY(en_ingles.texto().contains("<td class=\"n\">70.0%</td>"));
     // A seal changed by one character, or made by another service, opens nothing.
     QString cambiado = sello;

@@ -22,9 +22,11 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -84,6 +86,8 @@ int main(int argc, char *argv[])
     // with glibc's default of one heap per thread that leaves memory
     // scattered over many heaps, growing for hours. Two heaps keep it flat.
     mallopt(M_ARENA_MAX, 2);
+    // Whatever the service writes holds pupils' data: for its user alone.
+    umask(077);
 
     // SIGTERM and SIGINT are waited for below; blocked before any thread
     // starts, so that every server thread inherits the mask.
@@ -119,9 +123,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption subidas_desde(QStringLiteral("subidas-desde"),
                                            QStringLiteral("Take uploads only from this network (repeatable)."),
                                            QStringLiteral("NET/BITS"));
-    const QCommandLineOption hilos(QStringLiteral("hilos"), QStringLiteral("Threads for pages and sign-ins."),
+    const QCommandLineOption hilos(QStringLiteral("hilos"), QStringLiteral("Threads for pages."),
                                    QStringLiteral("N"),
-                                   QString::number(std::max(4, 2 * QThread::idealThreadCount())));
+                                   // Pages are work for a core; sign-ins wait for a
+                                   // password hash on threads of their own.
+                                   QString::number(std::max(2, QThread::idealThreadCount())));
     const QCommandLineOption por_cliente(QStringLiteral("por-cliente"),
                                          QStringLiteral("Open connections allowed from one address."),
                                          QStringLiteral("N"), QStringLiteral("256"));
@@ -149,28 +155,61 @@ int main(int argc, char *argv[])
                                            QStringLiteral("Show the table of positions to signed-in teachers only."));
     const QCommandLineOption sin_registro(QStringLiteral("sin-registro"), QStringLiteral("Log no requests."));
     const QCommandLineOption nuevo_docente(QStringLiteral("nuevo-docente"),
-                                           QStringLiteral("Create (or give a new password to) a teacher's account; "
-                                                          "the password is read from standard input."),
+                                           QStringLiteral("Create a teacher's account, or give it a new password "
+                                                          "(read from standard input); the schools it sees change "
+                                                          "only with --colegio or --todos-los-colegios."),
                                            QStringLiteral("NAME"));
     const QCommandLineOption colegio(QStringLiteral("colegio"),
-                                     QStringLiteral("With --nuevo-docente: the one school the teacher sees."),
+                                     QStringLiteral("With --nuevo-docente: the teacher sees this school only."),
                                      QStringLiteral("SCHOOL"));
+    const QCommandLineOption todos_los_colegios(QStringLiteral("todos-los-colegios"),
+                                                QStringLiteral("With --nuevo-docente: the teacher sees every school."));
     opciones.addOptions({escuchar, escuchar_tls, certificado, clave, nombre_servicio, datos, postgres, subidas_desde,
-                         proxy, docente_local, hilos, por_cliente, sin_registro, nuevo_docente, colegio, tabla_privada});
+                         proxy, docente_local, hilos, por_cliente, sin_registro, nuevo_docente, colegio, todos_los_colegios,
+                         tabla_privada});
     opciones.process(app);
 
     try {
         Almacen almacen = opciones.isSet(postgres) ? Almacen::postgres(opciones.value(postgres))
                                                    : Almacen::sqlite(opciones.value(datos));
-        almacen.abrir();
+        // A PostgreSQL server that is down at start is waited for: uploads
+        // wait on the disk meanwhile and /salud says 503. One the service
+        // must not use is refused at once.
+        bool abierto = true;
+        try {
+            almacen.abrir();
+        } catch (const AlmacenImpropio &) {
+            throw;
+        } catch (const std::exception &e) {
+            if (!opciones.isSet(postgres) || opciones.isSet(nuevo_docente))
+                throw;
+            std::fprintf(stderr, "cifrabel-servicio: the database is unreachable; uploads wait on the disk: %s\n", e.what());
+            abierto = false;
+        }
 
         if (opciones.isSet(nuevo_docente)) {
             const QString nombre = opciones.value(nuevo_docente).trimmed();
+            if (opciones.isSet(colegio) && opciones.isSet(todos_los_colegios))
+                return fallar(QStringLiteral("--colegio and --todos-los-colegios exclude each other"));
+            // A new password alone never changes what the account sees.
+            std::optional<QString> alcance;
+            if (opciones.isSet(colegio))
+                alcance = opciones.value(colegio);
+            else if (opciones.isSet(todos_los_colegios))
+                alcance = QStringLiteral("");
+            const QString sin_alcance = QStringLiteral("%1 is a new teacher: say which schools they see, with "
+                                                       "--colegio SCHOOL or --todos-los-colegios").arg(nombre);
+            if (!alcance && !nombre.isEmpty() && !almacen.hash_de(nombre))
+                return fallar(sin_alcance);
             const QByteArray contrasena = leer_contrasena();
             if (nombre.isEmpty() || contrasena.size() < 8)
                 return fallar(QStringLiteral("a teacher needs a name and a password of at least 8 characters"));
-            almacen.guardar_docente({nombre, opciones.value(colegio)}, hash_contrasena(contrasena));
-            std::fprintf(stderr, "cifrabel-servicio: teacher %s saved\n", qPrintable(nombre));
+            const auto docente = almacen.cambiar_docente(nombre, hash_contrasena(contrasena), alcance);
+            if (!docente)
+                return fallar(sin_alcance);
+            std::fprintf(stderr, "cifrabel-servicio: teacher %s saved; they see %s\n", qPrintable(nombre),
+                         docente->colegio.isEmpty() ? "every school"
+                                                    : qPrintable(QStringLiteral("only the school \"%1\"").arg(docente->colegio)));
             return 0;
         }
 
@@ -185,7 +224,7 @@ int main(int argc, char *argv[])
             return fallar(QStringLiteral("--hilos and --por-cliente want a positive number"));
         o.registro = !opciones.isSet(sin_registro);
 
-        Sitio sitio(almacen, {}, opciones.value(datos));
+        Sitio sitio(almacen, {}, opciones.value(datos), abierto);
         QList<QPair<QHostAddress, int>> redes;
         for (const QString &texto : opciones.values(subidas_desde)) {
             QPair<QHostAddress, int> red;
@@ -219,6 +258,7 @@ int main(int argc, char *argv[])
             if (!nombre_valido(nombre))
                 return fallar(QStringLiteral("--escuchar-tls needs --nombre HOST (the certificate names no host)"));
             sitio.fijar_nombre(nombre.toLatin1());
+            sitio.fijar_puerto_https(t.puerto);
             servidor_tls = std::make_unique<ServidorHttp>(sitio, t);
             QString error;
             if (!servidor_tls->iniciar(&error))
