@@ -215,7 +215,7 @@ private slots:
         const QList<int> ordenes = {9, 9, 6, 7};
         for (int i = 0; i < practicadas.size(); ++i)
             p.anotar_respuesta(ordenes.at(i), practicadas.at(i), ResultadoRespuesta::acierto,
-                               TipoError::Ninguno, ayer.addSecs(60 * i));
+                               TipoError::Ninguno, false, ayer.addSecs(60 * i));
         QCOMPARE(p.ordenes_practicados(), (QList<int>{6, 7, 9}));
 
         const QDateTime hoy(QDate(2026, 3, 10), QTime(10, 0));
@@ -242,7 +242,7 @@ private slots:
             const auto [resultado, tipo] = i == 0 ? fallo_de(numero->habilidad.dificultad)
                                                   : std::pair(ResultadoRespuesta::acierto, TipoError::Ninguno);
             p.anotar_respuesta(numero->habilidad.orden, numero->sorteo.respuesta_esperada, resultado,
-                               tipo, momento);
+                               tipo, false, momento);
             dados.append(*numero);
         }
         QVERIFY(ronda.terminada());
@@ -267,7 +267,8 @@ private slots:
         const QString ana = QStringLiteral("ana@example.org");
         const QDateTime lunes(QDate(2026, 3, 9), QTime(17, 0));
         const auto guardar = [&](int minuto, int orden, const char *esperada, const char *escrita,
-                                 ResultadoRespuesta resultado, const QString &alumno) {
+                                 ResultadoRespuesta resultado, const QString &alumno,
+                                 bool sin_limite = false) {
             RespuestaGuardada r;
             r.alumno = alumno;
             r.momento = lunes.addSecs(60 * minuto);
@@ -275,20 +276,27 @@ private slots:
             r.esperada = QString::fromLatin1(esperada);
             r.escrita = QString::fromLatin1(escrita);
             r.resultado = resultado;
+            r.sin_limite = sin_limite;
             QVERIFY(historial.registrar(std::nullopt, r));
         };
         guardar(0, 9, "1000005", "100005", ResultadoRespuesta::error, ana); // zeros missing
         guardar(1, 5, "7,045", "7,045", ResultadoRespuesta::acierto, ana);
         guardar(2, 5, "7,12", "7,12", ResultadoRespuesta::acierto, ana);
         guardar(3, 12, "1000000000000000", "", ResultadoRespuesta::tarde, QStringLiteral("otro@example.org"));
+        guardar(4, 7, "12,5", "12,5", ResultadoRespuesta::acierto, ana, true); // no answer time
 
         PlanificadorRepaso p;
         QVERIFY(historial.recorrer(ana, [&](const RespuestaGuardada &r, TipoError tipo) {
-            p.anotar_respuesta(r.orden, r.esperada, r.resultado, tipo, r.momento);
+            p.anotar_respuesta(r.orden, r.esperada, r.resultado, tipo, r.sin_limite, r.momento);
             return true;
         }));
-        QCOMPARE(p.ordenes_practicados(), (QList<int>{5, 9}));
-        QCOMPARE(p.repertorio(), habilidades_del_orden(5) + habilidades_del_orden(9));
+        QCOMPARE(p.ordenes_practicados(), (QList<int>{5, 7, 9}));
+        QCOMPARE(p.repertorio(),
+                 habilidades_del_orden(5) + habilidades_del_orden(7) + habilidades_del_orden(9));
+        // A number that waited for its answer did not practise answering in time.
+        QVERIFY(p.estado({5, Dificultad::Tiempo}));
+        QVERIFY(!p.estado({7, Dificultad::Tiempo}));
+        QVERIFY(p.estado({7, Dificultad::SignoDecimal}));
 
         const Instante martes = instante_de(lunes.addDays(1));
         const QList<Habilidad> debiles = p.mas_debiles(martes, 3);
@@ -298,7 +306,7 @@ private slots:
         for (const Habilidad &h : debiles)
             QVERIFY(p.pendiente(h, martes));
         // Everything exercised once is due the next day; the shapes never shown are not.
-        QCOMPARE(p.cuantas_pendientes(martes), 3 + 5);
+        QCOMPARE(p.cuantas_pendientes(martes), 3 + 5 + 3);
     }
 };
 
