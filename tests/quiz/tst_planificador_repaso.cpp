@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <optional>
+
 
 Q_DECLARE_METATYPE(Habilidad)
 
@@ -141,6 +144,51 @@ private slots:
         QVERIFY2(descansos.at(0) < descansos.at(1) && descansos.at(1) < descansos.at(2),
                  qPrintable(QStringLiteral("%1 %2 %3").arg(descansos.at(0)).arg(descansos.at(1)).arg(descansos.at(2))));
         QVERIFY(descansos.at(2) >= 7);
+    }
+
+    void memoria_de_referencia_data()
+    {
+        QTest::addColumn<double>("retencion");
+        // "bien; bien 1; mal 3": right or missed, each after so many whole
+        // days since the answer before (0: the same day).
+        QTest::addColumn<QString>("respuestas");
+        QTest::addColumn<double>("estabilidad");
+        QTest::addColumn<double>("dificultad");
+        QTest::addColumn<int>("descanso");
+
+        // FSRS-6's default parameters, as the reference scheduler computes them.
+        QTest::addRow("right once") << 0.95 << "bien" << 2.3065 << 2.11810397 << 1;
+        QTest::addRow("right twice, a rest apart") << 0.95 << "bien; bien 1" << 7.31530068 << 2.11121424 << 3;
+        QTest::addRow("right three times") << 0.95 << "bien; bien 1; bien 3" << 19.83347414 << 2.1043314 << 8;
+        QTest::addRow("then a lapse") << 0.95 << "bien; bien 1; bien 3; mal 8" << 1.88059471 << 7.38997579 << 1;
+        QTest::addRow("missed first") << 0.95 << "mal" << 0.212 << 6.4133 << 1;
+        QTest::addRow("missed, then right the same day") << 0.95 << "mal; bien 0" << 0.24668919 << 6.40211507 << 1;
+        QTest::addRow("and the next day") << 0.95 << "mal; bien 0; bien 1" << 2.02147724 << 6.39094132 << 1;
+        QTest::addRow("at 90%: right once") << 0.9 << "bien" << 2.3065 << 2.11810397 << 2;
+        QTest::addRow("at 90%: right twice") << 0.9 << "bien; bien 2" << 10.96433194 << 2.11121424 << 11;
+        QTest::addRow("at 90%: right three times") << 0.9 << "bien; bien 2; bien 11" << 46.28021494 << 2.1043314 << 46;
+        QTest::addRow("at 90%: then a lapse") << 0.9 << "bien; bien 2; bien 11; mal 46" << 2.93258041 << 7.38997579 << 3;
+    }
+    // The memory and the rest that follows a few answers.
+    void memoria_de_referencia()
+    {
+        QFETCH(double, retencion);
+        QFETCH(QString, respuestas);
+        QFETCH(double, estabilidad);
+        QFETCH(double, dificultad);
+        QFETCH(int, descanso);
+        std::optional<MemoriaFsrs> m;
+        for (const QString &r : respuestas.split(u';')) {
+            const QStringList partes = r.simplified().split(u' ');
+            const bool acierto = partes.at(0) == QLatin1String("bien");
+            m = m ? repasar(*m, partes.at(1).toInt(), acierto) : primera_memoria(acierto);
+        }
+        const auto cerca = [](double valor, double referencia) {
+            return std::abs(valor - referencia) <= 1e-6 * referencia;
+        };
+        QVERIFY2(cerca(m->estabilidad, estabilidad) && cerca(m->dificultad, dificultad),
+                 qPrintable(QStringLiteral("S %1 D %2").arg(m->estabilidad, 0, 'f', 8).arg(m->dificultad, 0, 'f', 8)));
+        QCOMPARE(intervalo_dias(*m, retencion), descanso);
     }
 
     void sin_historial_nada_que_repasar()
