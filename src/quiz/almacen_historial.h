@@ -28,6 +28,7 @@ struct RespuestaGuardada {
     QString escrita; // what the box held, maybe empty
     ResultadoRespuesta resultado = ResultadoRespuesta::error;
     double segundos = 0;
+    bool sin_limite = false; // the number waited for its answer, with no answer time
 };
 
 // One session of the progress chart: when it began and how its answers went.

@@ -101,7 +101,8 @@ bool muestra(Dificultad dificultad, const FormaNumero &forma)
 }
 
 QList<Ejercicio> clasificar_respuesta(int orden, const QString &esperada,
-                                      ResultadoRespuesta resultado, TipoError tipo)
+                                      ResultadoRespuesta resultado, TipoError tipo,
+                                      bool sin_limite)
 {
     QList<Ejercicio> ejercicios;
     const QList<Habilidad> del_orden = habilidades_del_orden(orden);
@@ -111,7 +112,7 @@ QList<Ejercicio> clasificar_respuesta(int orden, const QString &esperada,
 
     if (resultado == ResultadoRespuesta::acierto) {
         for (const Habilidad &h : del_orden) {
-            if (muestra(h.dificultad, forma))
+            if (muestra(h.dificultad, forma) && !(sin_limite && h.dificultad == Dificultad::Tiempo))
                 ejercicios.append({h, true});
         }
         return ejercicios;

@@ -37,11 +37,14 @@ struct Ejercicio {
 };
 
 // The skills one judged answer exercised. A right answer succeeds at every
-// skill of its order that the number shows. A wrong one misses the skill its
+// skill of its order that the number shows, but at Tiempo only when the
+// number had an answer time (`sin_limite` false): a number that waits for its
+// answer says nothing of answering in time. A wrong one misses the skill its
 // kind of error names (a time-out: Tiempo; a kind the order has no skill for,
 // or none: Cifras) and the shapes behind that kind which the number shows (a
 // group in another scale or zeros missing: its groups of zeros and lone
 // "un"; wrong decimal places: its zeros after the comma). Nothing for an
 // order outside the table or empty figures.
 QList<Ejercicio> clasificar_respuesta(int orden, const QString &esperada,
-                                      ResultadoRespuesta resultado, TipoError tipo);
+                                      ResultadoRespuesta resultado, TipoError tipo,
+                                      bool sin_limite);

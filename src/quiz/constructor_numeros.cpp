@@ -84,7 +84,12 @@ Sorteo construir_numero(Habilidad h, const FuenteAzar &azar)
     const int largo = h.dificultad == Dificultad::UnAnteEscala
                           ? cifras_con_uno(desde, o.cifras_enteras_max, azar)
                           : entre(desde, o.cifras_enteras_max, azar);
-    QString entero = digitos(largo, true, false, azar);
+    // A fraction's whole part is drawn as the draw draws it, so it may begin
+    // with zeros or be zero ("0,639", expected as ",639"); the longest
+    // numbers and the whole numbers, whose groups are the skills' shapes,
+    // begin with a digit that is not.
+    const bool entero_libre = fraccion && h.dificultad != Dificultad::Tiempo;
+    QString entero = digitos(largo, !entero_libre, false, azar);
 
     // The whole orders draw four figures or more, enough for every shape below.
     switch (h.dificultad) {

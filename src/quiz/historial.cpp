@@ -59,13 +59,19 @@ const QList<QStringList> &pasos_esquema()
         {
             QStringLiteral("ALTER TABLE sesiones ADD COLUMN oculta INTEGER NOT NULL DEFAULT 0"),
         },
+        // Whether a number had no answer time ("Sin límite"): review credits
+        // answering in time only where there was a time. Older answers had one
+        // unless the pupil chose otherwise, which was not kept.
+        {
+            QStringLiteral("ALTER TABLE respuestas ADD COLUMN sin_limite INTEGER NOT NULL DEFAULT 0"),
+        },
     };
     return pasos;
 }
 
 const QString columnas = QStringLiteral(
     "alumno, momento, modo, idioma, orden, palabras, esperada, escrita, resultado, segundos, "
-    "tipo_error");
+    "tipo_error, sin_limite");
 
 // Moments are kept as milliseconds since 1970 UTC: small in the indexes and
 // cheap to compare.
@@ -103,6 +109,7 @@ RespuestaGuardada respuesta_de(const QSqlQuery &q)
     r.escrita = q.value(7).toString();
     r.resultado = ResultadoRespuesta(std::clamp(q.value(8).toInt(), 0, 2));
     r.segundos = q.value(9).toDouble();
+    r.sin_limite = q.value(11).toBool();
     return r;
 }
 
@@ -188,7 +195,7 @@ Historial::Historial(const QString &ruta)
     if (m_disponible) {
         m_insertar.emplace(db);
         m_insertar->prepare(QStringLiteral("INSERT INTO respuestas (sesion, %1)"
-                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                 .arg(columnas));
     }
 }
@@ -324,6 +331,7 @@ bool Historial::registrar(std::optional<qint64> sesion, const RespuestaGuardada 
     q.bindValue(9, int(r.resultado));
     q.bindValue(10, r.segundos);
     q.bindValue(11, codigo_tipo_error(tipo));
+    q.bindValue(12, r.sin_limite ? 1 : 0);
     // Outside an explicit transaction each INSERT is a transaction of its own.
     const bool bien = ejecutar(q);
     q.finish();

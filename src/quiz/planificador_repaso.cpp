@@ -50,9 +50,10 @@ void PlanificadorRepaso::anotar(Habilidad habilidad, Instante momento, bool acie
 
 void PlanificadorRepaso::anotar_respuesta(int orden, const QString &esperada,
                                           ResultadoRespuesta resultado, TipoError tipo,
-                                          const QDateTime &momento)
+                                          bool sin_limite, const QDateTime &momento)
 {
-    const QList<Ejercicio> ejercicios = clasificar_respuesta(orden, esperada, resultado, tipo);
+    const QList<Ejercicio> ejercicios =
+        clasificar_respuesta(orden, esperada, resultado, tipo, sin_limite);
     if (ejercicios.isEmpty() || !momento.isValid())
         return;
     const Instante cuando = instante_de(momento);

@@ -50,7 +50,7 @@ public:
     // One judged answer, as the history keeps it: every skill it exercised
     // (clasificador_habilidades.h). Its order counts as practised.
     void anotar_respuesta(int orden, const QString &esperada, ResultadoRespuesta resultado,
-                          TipoError tipo, const QDateTime &momento);
+                          TipoError tipo, bool sin_limite, const QDateTime &momento);
 
     // Nothing known of the skill: never exercised.
     const EstadoHabilidad *estado(Habilidad habilidad) const;

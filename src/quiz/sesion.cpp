@@ -208,6 +208,7 @@ void Sesion::nuevo_numero()
     m_tecleado.clear();
     m_marca_tiempo = ahora();
     m_numero_mostrado = m_marca_tiempo;
+    m_numero_sin_limite = !tiempo;
     m_respuesta_esperada = sorteo.respuesta_esperada;
 
     // A countdown left running (Practice pressed while a number waits) goes on.
@@ -286,7 +287,7 @@ void Sesion::actualizar_estadisticas(ResultadoRespuesta resultado)
     // cleaned then.
     RespuestaJuzgada juicio{m_indice_cifras, m_palabras, m_respuesta_esperada, m_tecleado, resultado,
                             m_numero_mostrado.msecsTo(ahora()) / 1000.0, m_jugando,
-                            numwords::idioma.load(), QString()};
+                            numwords::idioma.load(), QString(), m_numero_sin_limite};
     if (!m_tecleado.isEmpty()) {
         if (respuesta_coincide(m_respuesta_escrita, m_respuesta_esperada))
             entrada.marcada = true;

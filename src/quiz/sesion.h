@@ -29,6 +29,7 @@ struct RespuestaJuzgada {
     numwords::Idioma idioma = numwords::Idioma::ES;
     // The message that teaches the right figures; empty when none is shown.
     QString ensenanza;
+    bool sin_limite = false;     // the number waited for its answer, with no answer time
 };
 
 // The answer time of the number waiting and how much of it is left.
@@ -189,6 +190,7 @@ private:
     double m_tiempo_total = 0;
     bool m_cronometro_activo = false;
     QDateTime m_numero_mostrado;
+    bool m_numero_sin_limite = false; // the number shown has no answer time
     FuenteAzar m_azar = fuente_azar_sembrada();
     QString m_correo_contacto;
     int m_indice_cifras = -1;

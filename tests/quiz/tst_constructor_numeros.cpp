@@ -1,6 +1,7 @@
 #include "numwords/numero_a_letras.h"
 #include "quiz/clasificador_habilidades.h"
 #include "quiz/constructor_numeros.h"
+#include "quiz/nombre_orden.h"
 #include "quiz/ordenes_magnitud.h"
 
 #include <QSet>
@@ -58,8 +59,9 @@ private slots:
             QTest::addRow("%d %s", h.orden, qPrintable(nombre_habilidad(h, numwords::Idioma::EN))) << h;
     }
     // Every number belongs to its order (which also rules out a trailing
-    // decimal zero), shows the skill's shape, has no leading zero, so the
-    // words read every group it has, and has words.
+    // decimal zero), shows the skill's shape, is expected without its
+    // leading zeros, has none when whole, so the words read every group it
+    // has, and has words.
     void cada_habilidad()
     {
         QFETCH(Habilidad, habilidad);
@@ -69,8 +71,9 @@ private slots:
         for (int i = 0; i < 300; ++i) {
             const Sorteo s = construir_numero(habilidad, azar);
             QVERIFY2(pertenece_al_orden(habilidad.orden, s.cifras), qPrintable(s.cifras));
-            QVERIFY2(!s.cifras.startsWith(u'0'), qPrintable(s.cifras));
-            QCOMPARE(s.respuesta_esperada, s.cifras);
+            if (*o.inicio_decimal == '\0')
+                QVERIFY2(!s.cifras.startsWith(u'0'), qPrintable(s.cifras));
+            QCOMPARE(s.respuesta_esperada, quitar_ceros_iniciales(s.cifras));
             QVERIFY2(muestra(habilidad.dificultad, forma_de(habilidad.orden, s.respuesta_esperada)),
                      qPrintable(s.cifras));
             if (habilidad.dificultad == Dificultad::Tiempo)
@@ -80,6 +83,38 @@ private slots:
             numwords::numero_a_letras_es(palabras);
             QVERIFY2(!palabras.empty(), qPrintable(s.cifras));
         }
+    }
+
+    void parte_entera_cero_data()
+    {
+        QTest::addColumn<int>("orden");
+        for (int orden = 0; orden < int(ordenes_magnitud.size()); ++orden) {
+            if (*ordenes_magnitud[std::size_t(orden)].inicio_decimal != '\0')
+                QTest::addRow("%s", qPrintable(nombre_orden(orden, numwords::Idioma::EN))) << orden;
+        }
+    }
+    // A fraction whose whole part is zero, expected from the decimal sign on
+    // (",639" for "0,639"), comes in review about as often as in the draw.
+    void parte_entera_cero()
+    {
+        QFETCH(int, orden);
+        const FuenteAzar azar = fuente_azar_con_semilla(std::uint64_t(orden) + 100);
+        QList<Habilidad> habilidades = habilidades_del_orden(orden);
+        habilidades.removeIf([](const Habilidad &h) { return h.dificultad == Dificultad::Tiempo; });
+        const int veces = 4000;
+        int sorteadas = 0;
+        int construidas = 0;
+        for (int i = 0; i < veces; ++i) {
+            sorteadas += sortear(orden, azar).respuesta_esperada.startsWith(u',') ? 1 : 0;
+            const Sorteo s = construir_numero(habilidades.at(i % habilidades.size()), azar);
+            if (s.respuesta_esperada.startsWith(u',')) {
+                ++construidas;
+                QVERIFY2(s.cifras.section(u',', 0, 0).count(u'0') == s.cifras.indexOf(u','),
+                         qPrintable(s.cifras));
+            }
+        }
+        QVERIFY2(construidas > sorteadas / 2 && construidas < sorteadas * 2,
+                 qPrintable(QStringLiteral("%1 built, %2 drawn").arg(construidas).arg(sorteadas)));
     }
 
     // A round of one skill can still give different numbers.

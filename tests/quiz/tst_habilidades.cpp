@@ -132,15 +132,16 @@ private slots:
         QTest::addColumn<QString>("esperada");
         QTest::addColumn<ResultadoRespuesta>("resultado");
         QTest::addColumn<TipoError>("tipo");
+        QTest::addColumn<bool>("sin_limite");
         QTest::addColumn<QString>("ejercicios");
 
         const auto bien = ResultadoRespuesta::acierto;
         const auto mal = ResultadoRespuesta::error;
         const auto tarde = ResultadoRespuesta::tarde;
         const auto fila = [](const char *caso, int orden, const char *esperada, ResultadoRespuesta r,
-                             TipoError tipo, const char *ejercicios) {
+                             TipoError tipo, const char *ejercicios, bool sin_limite = false) {
             QTest::addRow("%s", caso) << orden << QString::fromLatin1(esperada) << r << tipo
-                                      << QString::fromLatin1(ejercicios);
+                                      << sin_limite << QString::fromLatin1(ejercicios);
         };
         // Fractions: the fixed zeros after the comma are the order's own.
         fila("0: right, three drawn places", 0, "8,000000000000000123", bien, TipoError::Ninguno,
@@ -168,6 +169,10 @@ private slots:
              "+cifras +lugares +signo +tiempo");
         fila("7: drawn 12,0: no decimals left", 7, "12", bien, TipoError::Ninguno, "+cifras +tiempo");
         fila("7: nothing typed", 7, "12,5", mal, TipoError::Vacia, "-cifras");
+        // With no answer time a right answer says nothing of answering in time.
+        fila("7: right with no time limit", 7, ",5", bien, TipoError::Ninguno, "+cifras +lugares +signo",
+             true);
+        fila("7: wrong with no time limit", 7, "12,5", mal, TipoError::SignoDecimal, "-signo", true);
         // Whole numbers: the groups as the engine reads them.
         fila("8: right, a zero group", 8, "45000", bien, TipoError::Ninguno,
              "+cifras +escala +ceros +grupo000 +tiempo");
@@ -190,6 +195,8 @@ private slots:
              "+cifras +escala +ceros +tiempo");
         fila("13: late wins over the kind", 13, "123456789012345678901", tarde, TipoError::Ninguno,
              "-tiempo");
+        fila("13: right with no time limit", 13, "123456789012345678901", bien, TipoError::Ninguno,
+             "+cifras +escala +ceros", true);
         fila("13: an old answer without a kind", 13, "123456789012345678901", mal, TipoError::Ninguno,
              "-cifras");
         fila("an order outside the table", 14, "12", bien, TipoError::Ninguno, "");
@@ -201,8 +208,10 @@ private slots:
         QFETCH(QString, esperada);
         QFETCH(ResultadoRespuesta, resultado);
         QFETCH(TipoError, tipo);
+        QFETCH(bool, sin_limite);
         QFETCH(QString, ejercicios);
-        QCOMPARE(leer(clasificar_respuesta(orden, esperada, resultado, tipo), orden), ejercicios);
+        QCOMPARE(leer(clasificar_respuesta(orden, esperada, resultado, tipo, sin_limite), orden),
+                 ejercicios);
     }
 };
 

@@ -53,6 +53,17 @@ QVariant consultar(const QString &ruta, const QString &sql)
     return valor;
 }
 
+// Whether each of the pupil's answers, in the order given, had no answer time.
+QList<bool> sin_limite(Historial &h, const QString &alumno)
+{
+    QList<bool> lista;
+    h.recorrer(alumno, [&](const RespuestaGuardada &r, TipoError) {
+        lista.append(r.sin_limite);
+        return true;
+    });
+    return lista;
+}
+
 // The child of the kill test: writes answers until it is killed, telling
 // the parent how many are committed after each one.
 int escribir_sin_fin(const QString &ruta)
@@ -195,7 +206,8 @@ private slots:
     }
 
     // A history written by the first version of the program is brought up
-    // to date in place: every answer stays, and no session is hidden.
+    // to date in place: every answer stays, no session is hidden, and the
+    // answers count as given against the clock.
     void migracion_desde_la_primera_version()
     {
         const QString archivo = ruta("version1.sqlite");
@@ -223,11 +235,12 @@ private slots:
 
         Historial h(archivo);
         QVERIFY(h.disponible());
-        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 3);
         const QList<FilaSesion> sesiones = h.sesiones(QStringLiteral("ana@example.org"));
         QCOMPARE(sesiones.size(), 1);
         QCOMPARE(sesiones[0].oculta, false);
         QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 1);
+        QCOMPARE(sin_limite(h, QStringLiteral("ana@example.org")), QList<bool>{false});
         QVERIFY(h.ocultar_sesion(1, true));
         QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 0);
     }
@@ -238,13 +251,17 @@ private slots:
         {
             Historial h(archivo);
             QVERIFY(h.registrar(std::nullopt, respuesta(7, "12,5", "12.5", ResultadoRespuesta::error, 3, 0)));
+            RespuestaGuardada sin_tiempo = respuesta(7, "3,5", "3,5", ResultadoRespuesta::acierto, 80, 1);
+            sin_tiempo.sin_limite = true;
+            QVERIFY(h.registrar(std::nullopt, sin_tiempo));
         }
         Historial h(archivo);
         QVERIFY(h.disponible());
-        QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 1);
+        QCOMPARE(h.total_respuestas(QStringLiteral("ana@example.org")), 2);
         QCOMPARE(h.errores_frecuentes(QStringLiteral("ana@example.org"), 5).value(0).tipo,
                  TipoError::SignoDecimal);
-        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(sin_limite(h, QStringLiteral("ana@example.org")), (QList<bool>{false, true}));
+        QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA user_version")).toInt(), 3);
         QCOMPARE(consultar(archivo, QStringLiteral("PRAGMA journal_mode")).toString(),
                  QStringLiteral("wal"));
     }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <optional>
+
 
 Q_DECLARE_METATYPE(Habilidad)
 
@@ -143,6 +146,51 @@ private slots:
         QVERIFY(descansos.at(2) >= 7);
     }
 
+    void memoria_de_referencia_data()
+    {
+        QTest::addColumn<double>("retencion");
+        // "bien; bien 1; mal 3": right or missed, each after so many whole
+        // days since the answer before (0: the same day).
+        QTest::addColumn<QString>("respuestas");
+        QTest::addColumn<double>("estabilidad");
+        QTest::addColumn<double>("dificultad");
+        QTest::addColumn<int>("descanso");
+
+        // FSRS-6's default parameters, as the reference scheduler computes them.
+        QTest::addRow("right once") << 0.95 << "bien" << 2.3065 << 2.11810397 << 1;
+        QTest::addRow("right twice, a rest apart") << 0.95 << "bien; bien 1" << 7.31530068 << 2.11121424 << 3;
+        QTest::addRow("right three times") << 0.95 << "bien; bien 1; bien 3" << 19.83347414 << 2.1043314 << 8;
+        QTest::addRow("then a lapse") << 0.95 << "bien; bien 1; bien 3; mal 8" << 1.88059471 << 7.38997579 << 1;
+        QTest::addRow("missed first") << 0.95 << "mal" << 0.212 << 6.4133 << 1;
+        QTest::addRow("missed, then right the same day") << 0.95 << "mal; bien 0" << 0.24668919 << 6.40211507 << 1;
+        QTest::addRow("and the next day") << 0.95 << "mal; bien 0; bien 1" << 2.02147724 << 6.39094132 << 1;
+        QTest::addRow("at 90%: right once") << 0.9 << "bien" << 2.3065 << 2.11810397 << 2;
+        QTest::addRow("at 90%: right twice") << 0.9 << "bien; bien 2" << 10.96433194 << 2.11121424 << 11;
+        QTest::addRow("at 90%: right three times") << 0.9 << "bien; bien 2; bien 11" << 46.28021494 << 2.1043314 << 46;
+        QTest::addRow("at 90%: then a lapse") << 0.9 << "bien; bien 2; bien 11; mal 46" << 2.93258041 << 7.38997579 << 3;
+    }
+    // The memory and the rest that follows a few answers.
+    void memoria_de_referencia()
+    {
+        QFETCH(double, retencion);
+        QFETCH(QString, respuestas);
+        QFETCH(double, estabilidad);
+        QFETCH(double, dificultad);
+        QFETCH(int, descanso);
+        std::optional<MemoriaFsrs> m;
+        for (const QString &r : respuestas.split(u';')) {
+            const QStringList partes = r.simplified().split(u' ');
+            const bool acierto = partes.at(0) == QLatin1String("bien");
+            m = m ? repasar(*m, partes.at(1).toInt(), acierto) : primera_memoria(acierto);
+        }
+        const auto cerca = [](double valor, double referencia) {
+            return std::abs(valor - referencia) <= 1e-6 * referencia;
+        };
+        QVERIFY2(cerca(m->estabilidad, estabilidad) && cerca(m->dificultad, dificultad),
+                 qPrintable(QStringLiteral("S %1 D %2").arg(m->estabilidad, 0, 'f', 8).arg(m->dificultad, 0, 'f', 8)));
+        QCOMPARE(intervalo_dias(*m, retencion), descanso);
+    }
+
     void sin_historial_nada_que_repasar()
     {
         PlanificadorRepaso p;
@@ -215,7 +263,7 @@ private slots:
         const QList<int> ordenes = {9, 9, 6, 7};
         for (int i = 0; i < practicadas.size(); ++i)
             p.anotar_respuesta(ordenes.at(i), practicadas.at(i), ResultadoRespuesta::acierto,
-                               TipoError::Ninguno, ayer.addSecs(60 * i));
+                               TipoError::Ninguno, false, ayer.addSecs(60 * i));
         QCOMPARE(p.ordenes_practicados(), (QList<int>{6, 7, 9}));
 
         const QDateTime hoy(QDate(2026, 3, 10), QTime(10, 0));
@@ -242,7 +290,7 @@ private slots:
             const auto [resultado, tipo] = i == 0 ? fallo_de(numero->habilidad.dificultad)
                                                   : std::pair(ResultadoRespuesta::acierto, TipoError::Ninguno);
             p.anotar_respuesta(numero->habilidad.orden, numero->sorteo.respuesta_esperada, resultado,
-                               tipo, momento);
+                               tipo, false, momento);
             dados.append(*numero);
         }
         QVERIFY(ronda.terminada());
@@ -267,7 +315,8 @@ private slots:
         const QString ana = QStringLiteral("ana@example.org");
         const QDateTime lunes(QDate(2026, 3, 9), QTime(17, 0));
         const auto guardar = [&](int minuto, int orden, const char *esperada, const char *escrita,
-                                 ResultadoRespuesta resultado, const QString &alumno) {
+                                 ResultadoRespuesta resultado, const QString &alumno,
+                                 bool sin_limite = false) {
             RespuestaGuardada r;
             r.alumno = alumno;
             r.momento = lunes.addSecs(60 * minuto);
@@ -275,20 +324,27 @@ private slots:
             r.esperada = QString::fromLatin1(esperada);
             r.escrita = QString::fromLatin1(escrita);
             r.resultado = resultado;
+            r.sin_limite = sin_limite;
             QVERIFY(historial.registrar(std::nullopt, r));
         };
         guardar(0, 9, "1000005", "100005", ResultadoRespuesta::error, ana); // zeros missing
         guardar(1, 5, "7,045", "7,045", ResultadoRespuesta::acierto, ana);
         guardar(2, 5, "7,12", "7,12", ResultadoRespuesta::acierto, ana);
         guardar(3, 12, "1000000000000000", "", ResultadoRespuesta::tarde, QStringLiteral("otro@example.org"));
+        guardar(4, 7, "12,5", "12,5", ResultadoRespuesta::acierto, ana, true); // no answer time
 
         PlanificadorRepaso p;
         QVERIFY(historial.recorrer(ana, [&](const RespuestaGuardada &r, TipoError tipo) {
-            p.anotar_respuesta(r.orden, r.esperada, r.resultado, tipo, r.momento);
+            p.anotar_respuesta(r.orden, r.esperada, r.resultado, tipo, r.sin_limite, r.momento);
             return true;
         }));
-        QCOMPARE(p.ordenes_practicados(), (QList<int>{5, 9}));
-        QCOMPARE(p.repertorio(), habilidades_del_orden(5) + habilidades_del_orden(9));
+        QCOMPARE(p.ordenes_practicados(), (QList<int>{5, 7, 9}));
+        QCOMPARE(p.repertorio(),
+                 habilidades_del_orden(5) + habilidades_del_orden(7) + habilidades_del_orden(9));
+        // A number that waited for its answer did not practise answering in time.
+        QVERIFY(p.estado({5, Dificultad::Tiempo}));
+        QVERIFY(!p.estado({7, Dificultad::Tiempo}));
+        QVERIFY(p.estado({7, Dificultad::SignoDecimal}));
 
         const Instante martes = instante_de(lunes.addDays(1));
         const QList<Habilidad> debiles = p.mas_debiles(martes, 3);
@@ -298,7 +354,7 @@ private slots:
         for (const Habilidad &h : debiles)
             QVERIFY(p.pendiente(h, martes));
         // Everything exercised once is due the next day; the shapes never shown are not.
-        QCOMPARE(p.cuantas_pendientes(martes), 3 + 5);
+        QCOMPARE(p.cuantas_pendientes(martes), 3 + 5 + 3);
     }
 };
 

@@ -273,12 +273,14 @@ void TstSesion::ritmo_del_alumno_data()
 
 // The number's countdown is its order's time under the pupil's pace: one
 // millisecond before it ends the answer still counts, at its end the number
-// is late; without a limit it waits a whole day and then takes its answer.
+// is late; without a limit it waits a whole day and then takes its answer,
+// judged as given with no answer time.
 void TstSesion::ritmo_del_alumno()
 {
     QFETCH(bool, juego);
     QFETCH(TiempoParaResponder, ritmo);
     QFETCH(QString, cuenta);
+    QSignalSpy juicios(m_sesion.get(), &Sesion::respuesta_juzgada);
     m_sesion->fijar_ritmo(ritmo);
     m_sesion->fijar_indice_cifras(9);
     if (juego) {
@@ -299,6 +301,8 @@ void TstSesion::ritmo_del_alumno()
         m_sesion->responder(m_sesion->respuesta_esperada());
         QCOMPARE(m_sesion->aciertos(), 1);
     }
+    QCOMPARE(juicios.size(), 1);
+    QCOMPARE(juicios.at(0).at(0).value<RespuestaJuzgada>().sin_limite, cuenta == QLatin1String("-"));
 }
 
 void TstSesion::ritmo_cambiado_vale_desde_el_siguiente_numero_data()
