@@ -108,6 +108,7 @@ void RegistroHistorial::registrar(const RespuestaJuzgada &r)
     guardada.escrita = r.escrita;
     guardada.resultado = r.resultado;
     guardada.segundos = r.segundos;
+    guardada.sin_limite = r.sin_limite;
     historial().registrar(m_fila_sesion, guardada);
     avisar();
 }

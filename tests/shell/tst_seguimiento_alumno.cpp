@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -48,6 +49,7 @@ private slots:
     void cada_respuesta_juzgada_es_una_fila_data();
     void cada_respuesta_juzgada_es_una_fila();
     void la_sesion_y_su_numero_pendiente();
+    void sin_limite_queda_en_el_historial();
     void el_juego_se_guarda_como_juego();
     void una_base_rota_se_dice_una_vez_y_se_sigue();
     void la_pestana_sigue_sesion_alumno_e_idioma();
@@ -261,6 +263,20 @@ void TstSeguimientoAlumno::la_sesion_y_su_numero_pendiente()
                  " time(fin / 1000, 'unixepoch', 'localtime'), modo, idioma, aciertos, errados,"
                  " jugados FROM sesiones")),
              QStringList{"ana@example.org 10:00:00 10:00:04 practica ES 1 1 2"});
+}
+
+// An answer given with no answer time is stored as such: review gives no
+// credit for answering in time to it.
+void TstSeguimientoAlumno::sin_limite_queda_en_el_historial()
+{
+    practicar();
+    responder(QStringLiteral("1111"));
+    control<QComboBox>("cbTiempoResponder")->setCurrentIndex(4); // "Sin límite"
+    siguiente_numero();
+    responder(QStringLiteral("1111"));
+    m_fnal->btDescansarClick();
+    QCOMPARE(consultar(QStringLiteral("SELECT sin_limite FROM respuestas ORDER BY id")),
+             QStringList({"0", "1"}));
 }
 
 // Play records its answers and its session as play, and Practice pressed
