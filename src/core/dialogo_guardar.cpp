@@ -1,5 +1,7 @@
 #include "core/dialogo_guardar.h"
 
+#include "core/traduccion.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLibraryInfo>
@@ -9,14 +11,17 @@
 
 namespace {
 
-// Qt's Spanish texts, for the file dialog alone: a message box that opens
-// meanwhile elsewhere keeps its own words.
+// Qt's own texts in the interface's language, for the file dialog alone: a
+// message box that opens meanwhile elsewhere keeps its own words. Qt's texts
+// are English, so there is none to load for English.
 class TraduccionDialogo : public QTranslator
 {
 public:
     bool cargar()
     {
-        return m_qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const auto idioma = idioma_interfaz().value_or(numwords::Idioma::ES);
+        return m_qt.load(QStringLiteral("qtbase_") + codigo_idioma(idioma),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
 
     QString translate(const char *contexto, const char *texto, const char *desambiguacion,
@@ -38,26 +43,24 @@ private:
 
 struct Rotulo {
     QFileDialog::DialogLabel etiqueta;
-    const char *es;
-    const char *en;
+    const char *texto;
 };
 
 constexpr std::array<Rotulo, 5> rotulos{{
-    {QFileDialog::LookIn, "Buscar en:", "Look in:"},
-    {QFileDialog::FileName, "Nombre del archivo:", "File name:"},
-    {QFileDialog::FileType, "Tipo de archivo:", "Files of type:"},
-    {QFileDialog::Accept, "Guardar", "Save"},
-    {QFileDialog::Reject, "Cancelar", "Cancel"},
+    {QFileDialog::LookIn, QT_TRANSLATE_NOOP("DialogoGuardar", "Buscar en:")},
+    {QFileDialog::FileName, QT_TRANSLATE_NOOP("DialogoGuardar", "Nombre del archivo:")},
+    {QFileDialog::FileType, QT_TRANSLATE_NOOP("DialogoGuardar", "Tipo de archivo:")},
+    {QFileDialog::Accept, QT_TRANSLATE_NOOP("DialogoGuardar", "Guardar")},
+    {QFileDialog::Reject, QT_TRANSLATE_NOOP("DialogoGuardar", "Cancelar")},
 }};
 
 } // namespace
 
 QString pedir_archivo_para_guardar(QWidget *padre, const QString &titulo, const QString &sugerido,
-                                   const QString &filtro, numwords::Idioma idioma)
+                                   const QString &filtro)
 {
-    const bool ingles = idioma == numwords::Idioma::EN;
     TraduccionDialogo traduccion;
-    const bool traducido = !ingles && traduccion.cargar() && QCoreApplication::installTranslator(&traduccion);
+    const bool traducido = traduccion.cargar() && QCoreApplication::installTranslator(&traduccion);
     QString elegido;
     {
         QFileDialog dialogo(padre, titulo, sugerido, filtro);
@@ -65,7 +68,7 @@ QString pedir_archivo_para_guardar(QWidget *padre, const QString &titulo, const 
         dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         for (const Rotulo &r : rotulos)
-            dialogo.setLabelText(r.etiqueta, QString::fromUtf8(ingles ? r.en : r.es));
+            dialogo.setLabelText(r.etiqueta, QCoreApplication::translate("DialogoGuardar", r.texto));
         if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
             elegido = dialogo.selectedFiles().constFirst();
     }

@@ -1,23 +1,21 @@
 #include "core/voz.h"
 
 #include "core/modulos.h"
+#include "core/traduccion.h"
+
+#include <QCoreApplication>
 
 #include <QDeadlineTimer>
 #include <QThread>
 
 namespace {
 
-QString locale_de(numwords::Idioma idioma)
-{
-    return idioma == numwords::Idioma::EN ? QStringLiteral("en") : QStringLiteral("es");
-}
-
 // Asks the speech plugin, loaded on the voice's thread at the first use of
 // the voice; a plugin that cannot be loaded is a voice without its module.
 EstadoVoz hablar(numwords::Idioma idioma, const QString &texto, AvisoHablando al_hablar)
 {
     try {
-        return cargar_modulo<ModuloVoz>(CIFRABEL_MODULO_VOZ).hablar(locale_de(idioma), texto, al_hablar);
+        return cargar_modulo<ModuloVoz>(CIFRABEL_MODULO_VOZ).hablar(codigo_idioma(idioma), texto, al_hablar);
     } catch (const ErrorModulo &e) {
         qWarning("No se pudo cargar la voz: %s", e.what());
         return EstadoVoz::sin_modulo;
@@ -95,37 +93,30 @@ Voz *sustituta_actual = nullptr;
 
 } // namespace
 
-QString motivo_sin_voz(EstadoVoz estado, numwords::Idioma idioma)
+QString motivo_sin_voz(EstadoVoz estado)
 {
     if (estado != EstadoVoz::sin_respuesta)
-        return motivo_breve_sin_voz(estado, idioma);
-    return motivo_breve_sin_voz(estado, idioma)
-           + (idioma == numwords::Idioma::EN
-                  ? QStringLiteral(" Practice goes on with the words shown.")
-                  : QString::fromUtf8(" La práctica sigue con el texto a la vista."));
+        return motivo_breve_sin_voz(estado);
+    return motivo_breve_sin_voz(estado) + u' '
+           + QCoreApplication::translate("Voz", "La práctica sigue con el texto a la vista.");
 }
 
-QString motivo_breve_sin_voz(EstadoVoz estado, numwords::Idioma idioma)
+QString motivo_breve_sin_voz(EstadoVoz estado)
 {
-    const bool en = idioma == numwords::Idioma::EN;
     switch (estado) {
     case EstadoVoz::disponible:
         return QString();
     case EstadoVoz::sin_modulo:
-        return en ? QStringLiteral("The speech library could not be loaded.")
-                  : QStringLiteral("No se pudo cargar la biblioteca de voz.");
+        return QCoreApplication::translate("Voz", "No se pudo cargar la biblioteca de voz.");
     case EstadoVoz::sin_motor:
-        return en ? QStringLiteral("No speech engine is installed.")
-                  : QStringLiteral("No hay un motor de voz instalado.");
+        return QCoreApplication::translate("Voz", "No hay un motor de voz instalado.");
     case EstadoVoz::motor_con_error:
-        return en ? QStringLiteral("The speech engine does not answer.")
-                  : QStringLiteral("El motor de voz no responde.");
+        return QCoreApplication::translate("Voz", "El motor de voz no responde.");
     case EstadoVoz::sin_voz_en_idioma:
-        return en ? QStringLiteral("The speech engine has no English voice.")
-                  : QString::fromUtf8("El motor de voz no tiene una voz en español.");
+        //: The language the interface is in: "en español", "English".
+        return QCoreApplication::translate("Voz", "El motor de voz no tiene una voz en español.");
     case EstadoVoz::sin_respuesta:
-        return en ? QStringLiteral("No voice is working: the speech service does not answer.")
-                  : QString::fromUtf8("Ninguna voz funciona: el servicio de voz no contesta.");
+        return QCoreApplication::translate("Voz", "Ninguna voz funciona: el servicio de voz no contesta.");
     }
     return QString();
 }

@@ -36,9 +36,9 @@ signals:
 
 // What a control says about a voice that cannot speak, in the interface's
 // language; empty when it can.
-QString motivo_sin_voz(EstadoVoz estado, numwords::Idioma idioma);
+QString motivo_sin_voz(EstadoVoz estado);
 // The same in one short sentence, for a line of status beside the controls.
-QString motivo_breve_sin_voz(EstadoVoz estado, numwords::Idioma idioma);
+QString motivo_breve_sin_voz(EstadoVoz estado);
 
 // The voice the program speaks with: the system's unless a test replaced it.
 Voz &voz();

@@ -81,7 +81,7 @@ public:
 
     virtual ~AlmacenHistorial() = default;
     // The first failure's text, once; empty afterwards and when all went well.
-    virtual QString tomar_aviso(numwords::Idioma idioma) = 0;
+    virtual QString tomar_aviso() = 0;
     // A new session; its id, or nullopt when it could not be written.
     virtual std::optional<qint64> abrir_sesion(const QString &alumno, const QDateTime &inicio,
                                                ModoSesion modo, numwords::Idioma idioma) = 0;

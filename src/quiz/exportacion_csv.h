@@ -1,7 +1,5 @@
 #pragma once
 
-#include "numwords/numero_a_letras.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +10,7 @@ class Historial;
 // that spreadsheet programs on Windows read the accents.
 
 // Writes the file at `ruta` in one piece (the old file stays until the new
-// one is complete). Returns an empty text, or what went wrong in `idioma`.
-QString exportar_csv(Historial &historial, const QString &alumno, const QString &ruta,
-                     numwords::Idioma idioma);
+// one is complete), with its headers and words in the interface's language
+// and the numbers with the decimal sign of the number words' language.
+// Returns an empty text, or what went wrong.
+QString exportar_csv(Historial &historial, const QString &alumno, const QString &ruta);

@@ -1,5 +1,6 @@
 #include "quiz/historial.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -90,6 +91,7 @@ QString texto_modo(ModoSesion modo)
     return modo == ModoSesion::Juego ? QStringLiteral("juego") : QStringLiteral("practica");
 }
 
+// The language as the file stores it: a code, not a text.
 QString texto_idioma(Idioma idioma)
 {
     return idioma == Idioma::EN ? QStringLiteral("EN") : QStringLiteral("ES");
@@ -227,17 +229,14 @@ bool Historial::disponible() const
     return m_disponible;
 }
 
-QString Historial::tomar_aviso(Idioma idioma)
+QString Historial::tomar_aviso()
 {
     if (m_fallo.isEmpty() || m_aviso_dado)
         return {};
     m_aviso_dado = true;
-    const QString texto
-        = idioma == Idioma::EN
-              ? QStringLiteral("The answer history cannot be kept (%1). Practice goes on without it.")
-              : QStringLiteral("No se puede guardar el historial de respuestas (%1). "
-                               "La práctica sigue sin él.");
-    return texto.arg(m_fallo);
+    return QCoreApplication::translate(
+               "Historial", "No se puede guardar el historial de respuestas (%1). La práctica sigue sin él.")
+        .arg(m_fallo);
 }
 
 bool Historial::migrar()

@@ -26,7 +26,7 @@ public:
 
     bool disponible() const;
     // The first failure's text, once; empty afterwards and when all went well.
-    QString tomar_aviso(numwords::Idioma idioma) override;
+    QString tomar_aviso() override;
 
     // A new session; its id, or nullopt when it could not be written.
     std::optional<qint64> abrir_sesion(const QString &alumno, const QDateTime &inicio,

@@ -4,6 +4,7 @@
 #include "core/dialogo_guardar.h"
 #include "core/dialogos.h"
 #include "core/formato_numeros.h"
+#include "core/traduccion.h"
 #include "quiz/estadisticas.h"
 #include "quiz/exportacion_csv.h"
 #include "quiz/nombre_orden.h"
@@ -33,7 +34,6 @@
 #include <cmath>
 #include <map>
 
-using numwords::Idioma;
 
 namespace {
 
@@ -54,8 +54,7 @@ int rotulos_que_caben(const QCategoryAxis &eje, int ancho_vista)
 
 QString elegir_archivo_real(QWidget *padre, const QString &titulo, const QString &sugerido)
 {
-    return pedir_archivo_para_guardar(padre, titulo, sugerido, QStringLiteral("CSV (*.csv)"),
-                                      numwords::idioma.load());
+    return pedir_archivo_para_guardar(padre, titulo, sugerido, QStringLiteral("CSV (*.csv)"));
 }
 
 QString texto_fecha(const QDateTime &momento)
@@ -216,20 +215,9 @@ void PanelProgreso::fijar_alumno(const QString &alumno)
     refrescar();
 }
 
-void PanelProgreso::fijar_idioma(Idioma idioma)
-{
-    m_idioma = idioma;
-    pintar();
-}
-
 void PanelProgreso::fijar_elector_archivo(ElectorArchivo elector)
 {
     m_elector = elector ? std::move(elector) : ElectorArchivo(elegir_archivo_real);
-}
-
-QString PanelProgreso::texto(const char *es, const char *en) const
-{
-    return QString::fromUtf8(m_idioma == Idioma::EN ? en : es);
 }
 
 bool PanelProgreso::eventFilter(QObject *objeto, QEvent *evento)
@@ -247,6 +235,8 @@ void PanelProgreso::changeEvent(QEvent *evento)
     // polishes every widget again.
     if (evento->type() == QEvent::StyleChange)
         aplicar_colores();
+    if (evento->type() == QEvent::LanguageChange)
+        pintar();
     VistaProgreso::changeEvent(evento);
 }
 
@@ -289,11 +279,11 @@ void PanelProgreso::cbSesionesChange()
 void PanelProgreso::btExportarClick()
 {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString ruta = m_elector(this, texto("Exportar el historial", "Export the history"),
-                                   QDir(carpeta).filePath(texto("historial.csv", "history.csv")));
+    const QString ruta = m_elector(this, tr("Exportar el historial"),
+                                   QDir(carpeta).filePath(tr("historial.csv")));
     if (ruta.isEmpty())
         return;
-    const QString error = exportar_csv(m_historial, m_alumno, ruta, m_idioma);
+    const QString error = exportar_csv(m_historial, m_alumno, ruta);
     if (!error.isEmpty())
         mostrar_mensaje(this, error);
 }
@@ -307,7 +297,7 @@ void PanelProgreso::btOcultarSesionClick()
         return;
     const int numero = elegida->numero;
     if (!m_historial.ocultar_sesion(*elegida->sesion, !elegida->oculta)) {
-        if (const QString aviso = m_historial.tomar_aviso(m_idioma); !aviso.isEmpty())
+        if (const QString aviso = m_historial.tomar_aviso(); !aviso.isEmpty())
             mostrar_mensaje(this, aviso);
         return;
     }
@@ -339,37 +329,35 @@ const FilaSesion *PanelProgreso::sesion_elegida() const
 
 void PanelProgreso::pintar()
 {
-    m_sin_respuestas->setText(texto("Sin respuestas todavía", "No answers yet"));
+    m_sin_respuestas->setText(tr("Sin respuestas todavía"));
     m_sin_respuestas->setVisible(m_sesiones.isEmpty());
     m_contenido->setVisible(!m_sesiones.isEmpty());
 
     m_cbOrden->setAccessibleName(
-        texto("Orden de magnitud de los gráficos", "Order of magnitude of the charts"));
-    m_cbSesiones->setAccessibleName(texto("Sesiones de los gráficos", "Sessions of the charts"));
-    m_cbSesiones->setItemText(0, texto("Últimas 30 sesiones", "Last 30 sessions"));
-    m_cbSesiones->setItemText(1, texto("Todas las sesiones", "All sessions"));
-    m_precision.vista->setAccessibleName(texto("Gráfico de precisión por sesión",
-                                               "Chart of precision per session"));
-    m_mediana.vista->setAccessibleName(texto("Gráfico de la mediana del tiempo por sesión",
-                                             "Chart of the median answer time per session"));
-    m_secciones->setAccessibleName(texto("Detalles del progreso", "Progress details"));
-    m_secciones->setTabText(0, texto("Sesiones", "Sessions"));
-    m_secciones->setTabText(1, texto("Por orden de magnitud", "Per order of magnitude"));
-    m_secciones->setTabText(2, texto("Errores más frecuentes", "Most frequent mistakes"));
-    m_tabla_sesiones->setAccessibleName(texto("Sesiones", "Sessions"));
+        tr("Orden de magnitud de los gráficos"));
+    m_cbSesiones->setAccessibleName(tr("Sesiones de los gráficos"));
+    m_cbSesiones->setItemText(0, tr("Últimas 30 sesiones"));
+    m_cbSesiones->setItemText(1, tr("Todas las sesiones"));
+    m_precision.vista->setAccessibleName(tr("Gráfico de precisión por sesión"));
+    m_mediana.vista->setAccessibleName(tr("Gráfico de la mediana del tiempo por sesión"));
+    m_secciones->setAccessibleName(tr("Detalles del progreso"));
+    m_secciones->setTabText(0, tr("Sesiones"));
+    m_secciones->setTabText(1, tr("Por orden de magnitud"));
+    m_secciones->setTabText(2, tr("Errores más frecuentes"));
+    m_tabla_sesiones->setAccessibleName(tr("Sesiones"));
     m_tabla->setAccessibleName(
-        texto("Progreso por orden de magnitud", "Progress per order of magnitude"));
-    m_lista_errores->setAccessibleName(texto("Errores más frecuentes", "Most frequent mistakes"));
-    m_btExportar->setText(texto("Exportar CSV…", "Export CSV…"));
-    m_total_texto->setText(texto("Total de respuestas: %1", "Total answers: %1").arg(m_total));
+        tr("Progreso por orden de magnitud"));
+    m_lista_errores->setAccessibleName(tr("Errores más frecuentes"));
+    m_btExportar->setText(tr("Exportar CSV…"));
+    m_total_texto->setText(tr("Total de respuestas: %1").arg(m_total));
 
     // The combo offers the orders practised; its choice stays through a refresh.
     const QVariant elegido = m_cbOrden->currentData();
     const QSignalBlocker bloqueo(m_cbOrden);
     m_cbOrden->clear();
-    m_cbOrden->addItem(texto("Todos los órdenes", "All orders"));
+    m_cbOrden->addItem(tr("Todos los órdenes"));
     for (const FilaOrden &f : m_ordenes)
-        m_cbOrden->addItem(nombre_orden(f.orden, m_idioma), f.orden);
+        m_cbOrden->addItem(nombre_orden(f.orden, numwords::idioma), f.orden);
     m_cbOrden->setCurrentIndex(std::max(0, m_cbOrden->findData(elegido)));
     ancho_para_el_texto(m_cbOrden);
     ancho_para_el_texto(m_cbSesiones);
@@ -412,7 +400,7 @@ void PanelProgreso::pintar_graficos()
         const qsizetype paso = std::max<qsizetype>(1, (n + rotulos - 1) / rotulos);
         for (const QString &rotulo : eje->categoriesLabels())
             eje->remove(rotulo);
-        eje->setTitleText(texto("Sesión", "Session"));
+        eje->setTitleText(tr("Sesión"));
         if (n == 0)
             continue;
         eje->setStartValue(mostradas.front().numero - 0.5);
@@ -427,8 +415,8 @@ void PanelProgreso::pintar_graficos()
         eje->setRange(mostradas.front().numero - 0.5, mostradas.back().numero + 0.5);
     }
 
-    m_precision.chart->setTitle(texto("Precisión por sesión (%)", "Precision per session (%)"));
-    m_mediana.chart->setTitle(texto("Mediana del tiempo de respuesta (s)", "Median answer time (s)"));
+    m_precision.chart->setTitle(tr("Precisión por sesión (%)"));
+    m_mediana.chart->setTitle(tr("Mediana del tiempo de respuesta (s)"));
     m_precision.eje_valor->setLabelFormat(QStringLiteral("%.0f"));
     m_mediana.eje_valor->setLabelFormat(QStringLiteral("%.1f"));
     pintar_grafico(m_precision, precision, 100);
@@ -437,8 +425,8 @@ void PanelProgreso::pintar_graficos()
 
 void PanelProgreso::pintar_grafico(Grafico &g, const QList<QPointF> &puntos, double maximo)
 {
-    g.chart->setLocale(m_idioma == Idioma::EN ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                              : QLocale(QLocale::Spanish, QLocale::Spain));
+    // The ticks' figures take the decimal sign of the number words' language.
+    g.chart->setLocale(QLocale(codigo_idioma(numwords::idioma)));
     g.serie->replace(puntos);
     g.eje_valor->setRange(0, maximo);
 }
@@ -447,9 +435,9 @@ void PanelProgreso::pintar_sesiones()
 {
     const int elegida = sesion_elegida() ? sesion_elegida()->numero : 0;
     m_tabla_sesiones->setHorizontalHeaderLabels(
-        {texto("N.º", "No."), texto("Fecha y hora", "Date and time"), texto("Modo", "Mode"),
-         texto("Orden de magnitud", "Order of magnitude"), texto("Respuestas", "Answers"),
-         texto("Precisión", "Precision"), texto("Mediana (s)", "Median (s)"), texto("Estado", "State")});
+        {tr("N.º"), tr("Fecha y hora"), tr("Modo"),
+         tr("Orden de magnitud"), tr("Respuestas"),
+         tr("Precisión"), tr("Mediana (s)"), tr("Estado")});
     // The newest first: the session to hide is usually the last one.
     QList<FilaSesion> filas = sesiones_mostradas();
     std::reverse(filas.begin(), filas.end());
@@ -464,14 +452,14 @@ void PanelProgreso::pintar_sesiones()
         const FilaSesion &s = filas.at(fila);
         QStringList ordenes;
         for (const int o : s.ordenes)
-            ordenes << nombre_orden(o, m_idioma);
+            ordenes << nombre_orden(o, numwords::idioma);
         poner_fila(m_tabla_sesiones, fila,
                    {QString::number(s.numero), texto_fecha(s.inicio),
-                    s.modo == ModoSesion::Juego ? texto("Juego", "Play") : texto("Práctica", "Practice"),
+                    s.modo == ModoSesion::Juego ? tr("Juego") : tr("Práctica"),
                     ordenes.join(QStringLiteral(", ")), QString::number(s.respuestas),
                     QStringLiteral("%1 %").arg(precision(s.aciertos, s.respuestas)),
-                    numero_en_idioma(s.mediana_segundos, 1, m_idioma),
-                    s.oculta ? texto("Oculta", "Hidden") : QString()},
+                    numero_en_idioma(s.mediana_segundos, 1, numwords::idioma),
+                    s.oculta ? tr("Oculta") : QString()},
                    s.oculta ? &cursiva : nullptr, s.oculta ? &gris : nullptr);
         m_tabla_sesiones->item(fila, 0)->setData(Qt::UserRole, s.numero);
         if (s.numero == elegida)
@@ -484,24 +472,24 @@ void PanelProgreso::pintar_boton_ocultar()
 {
     const FilaSesion *s = sesion_elegida();
     const bool oculta = s && s->oculta;
-    m_btOcultarSesion->setText(oculta ? texto("Mostrar sesión", "Show session")
-                                      : texto("Ocultar sesión", "Hide session"));
+    m_btOcultarSesion->setText(oculta ? tr("Mostrar sesión")
+                                      : tr("Ocultar sesión"));
     m_btOcultarSesion->setEnabled(s && s->sesion);
 }
 
 void PanelProgreso::pintar_tabla()
 {
     m_tabla->setHorizontalHeaderLabels(
-        {texto("Orden de magnitud", "Order of magnitude"), texto("Respuestas", "Answers"),
-         texto("Precisión", "Precision"), texto("Mediana (s)", "Median (s)"),
-         texto("Última práctica", "Last practised")});
+        {tr("Orden de magnitud"), tr("Respuestas"),
+         tr("Precisión"), tr("Mediana (s)"),
+         tr("Última práctica")});
     m_tabla->setRowCount(int(m_ordenes.size()));
     for (int fila = 0; fila < m_ordenes.size(); ++fila) {
         const FilaOrden &f = m_ordenes.at(fila);
         poner_fila(m_tabla, fila,
-                   {nombre_orden(f.orden, m_idioma), QString::number(f.respuestas),
+                   {nombre_orden(f.orden, numwords::idioma), QString::number(f.respuestas),
                     QStringLiteral("%1 %").arg(precision(f.aciertos, f.respuestas)),
-                    numero_en_idioma(f.mediana_segundos, 1, m_idioma), texto_fecha(f.ultima)});
+                    numero_en_idioma(f.mediana_segundos, 1, numwords::idioma), texto_fecha(f.ultima)});
     }
 }
 
@@ -509,19 +497,18 @@ void PanelProgreso::pintar_errores()
 {
     m_lista_errores->clear();
     for (const ErrorFrecuente &e : m_errores) {
-        const QString veces = e.veces == 1 ? texto("1 vez", "once")
-                                           : texto("%1 veces", "%1 times").arg(e.veces);
+        const QString veces = tr("%n veces", nullptr, e.veces);
         // The figures as they were asked, with that answer's decimal sign.
         const QString era = agrupar_cifras(e.ejemplo.esperada, e.ejemplo.idioma);
         const QString escrita = e.ejemplo.escrita.trimmed();
         const QString ejemplo
             = escrita.isEmpty()
-                  ? texto("Ejemplo: era %1, no escribiste nada", "Example: it was %1, you wrote nothing")
+                  ? tr("Ejemplo: era %1, no escribiste nada")
                         .arg(era)
-                  : texto("Ejemplo: era %1, escribiste %2", "Example: it was %1, you wrote %2")
+                  : tr("Ejemplo: era %1, escribiste %2")
                         .arg(era, escrita);
         m_lista_errores->addItem(
-            QStringLiteral("%1: %2. %3").arg(nombre_tipo_error(e.tipo, m_idioma), veces, ejemplo));
+            QStringLiteral("%1: %2. %3").arg(nombre_tipo_error(e.tipo), veces, ejemplo));
     }
 }
 

@@ -35,7 +35,6 @@ public:
     explicit PanelProgreso(Historial &historial, QWidget *padre = nullptr);
 
     void fijar_alumno(const QString &alumno) override;
-    void fijar_idioma(numwords::Idioma idioma) override;
     // Reads the history again (at the end of a session).
     void refrescar();
     void fijar_elector_archivo(ElectorArchivo elector) override;
@@ -82,11 +81,9 @@ private:
     // The sessions the charts and the sessions table cover: the last 30 or all.
     QList<FilaSesion> sesiones_mostradas() const;
     const FilaSesion *sesion_elegida() const;
-    QString texto(const char *es, const char *en) const;
 
     Historial &m_historial;
     QString m_alumno;
-    numwords::Idioma m_idioma = numwords::Idioma::ES;
     ElectorArchivo m_elector;
 
     // What the history held at the last refresh.

@@ -3,6 +3,8 @@
 #include "numwords/nombres_grupos.h"
 #include "quiz/comprobacion.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -11,11 +13,12 @@ using numwords::Idioma;
 
 namespace {
 
-QString segun(Idioma idioma, const char *es, const char *en)
-{
-    return QString::fromUtf8(idioma == Idioma::EN ? en : es);
-}
+// The explanation's texts, in the interface's language.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(TipoError)
+};
 
+// The decimal sign the answer was judged with: a figure, not a text.
 QChar signo_propio(Idioma idioma)
 {
     return idioma == Idioma::EN ? u'.' : u',';
@@ -424,8 +427,8 @@ QString nombre(int ranura, bool decimal, Idioma idioma)
     const std::string palabra = numwords::nombre_grupo(ranura, idioma);
     if (!palabra.empty())
         return QString::fromStdString(palabra);
-    return decimal ? segun(idioma, "decimales de más", "extra decimals")
-                   : segun(idioma, "grupo de más", "extra group");
+    return decimal ? Textos::tr("decimales de más")
+                   : Textos::tr("grupo de más");
 }
 
 // Brackets around the marked characters of a text, one pair around each run
@@ -496,92 +499,96 @@ QString figuras_esperadas(const AnalisisRespuesta &a)
 }
 
 // The headlines are short: the panel under the answer box is as wide as it.
-QString linea_separadores(const QString &separadores, Idioma idioma)
+QString linea_separadores(const QString &separadores)
 {
     if (separadores.size() > 1)
-        return segun(idioma, "Sin puntos ni comas entre grupos.", "No points or commas.");
+        return Textos::tr("Sin puntos ni comas entre grupos.");
     if (separadores == u",")
-        return segun(idioma, "Sin comas entre los grupos.", "No commas between groups.");
-    return segun(idioma, "Sin puntos entre los grupos.", "No points between groups.");
+        return Textos::tr("Sin comas entre los grupos.");
+    return Textos::tr("Sin puntos entre los grupos.");
 }
 
-// A group's place as a sentence says it: "los millones", "las unidades",
-// "the thousands"; past the tables, "un grupo de más".
+// A group's place as a sentence says it: "los millones", "las unidades";
+// past the tables, "un grupo de más".
 QString lugar_del_grupo(int ranura, bool decimal, Idioma idioma)
 {
     const std::string palabra = numwords::nombre_grupo(ranura, idioma);
     if (palabra.empty())
-        return decimal ? segun(idioma, "unos decimales de más", "extra decimals")
-                       : segun(idioma, "un grupo de más", "an extra group");
+        return decimal ? Textos::tr("unos decimales de más") : Textos::tr("un grupo de más");
     const QString n = QString::fromStdString(palabra);
-    if (idioma == Idioma::EN)
-        return QStringLiteral("the ") + n;
     // "unidades" is the one feminine name among the groups.
-    return (ranura == numwords::ranura_unidades ? QStringLiteral("las ") : QStringLiteral("los ")) + n;
+    //: %1: a group's name, "unidades"
+    return ranura == numwords::ranura_unidades ? Textos::tr("las %1").arg(n)
+                                               //: %1: a group's name, "millones", "milésimos"
+                                               : Textos::tr("los %1").arg(n);
 }
 
 // Where a moved group was written and where it belongs.
 QString linea_movido(const GrupoMovido &m, Idioma idioma)
 {
     const bool decimal = m.ranura_debida < numwords::ranura_unidades;
-    return segun(idioma, "Escribiste %1 en %2; va en %3.", "You wrote %1 in %2; it belongs in %3.")
+    return Textos::tr("Escribiste %1 en %2; va en %3.")
         .arg(m.cifras, lugar_del_grupo(m.ranura_escrita, decimal, idioma),
              lugar_del_grupo(m.ranura_debida, decimal, idioma));
 }
 
-// The ordinal a pupil reads: "4.ª" / "4th".
-QString ordinal(qsizetype n, Idioma idioma)
-{
-    if (idioma != Idioma::EN)
-        return QStringLiteral("%1.ª").arg(n);
-    const qsizetype decena = n % 100;
-    const qsizetype unidad = n % 10;
-    const char *sufijo = decena >= 11 && decena <= 13 ? "th"
-                         : unidad == 1               ? "st"
-                         : unidad == 2               ? "nd"
-                         : unidad == 3               ? "rd"
-                                                     : "th";
-    return QString::number(n) + QLatin1String(sufijo);
-}
+// The places of the whole part as a pupil learns them, from the units up:
+// the hundreds of the millions are "las centenas de millón".
+constexpr std::array<const char *, 21> lugares_enteros{
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las unidades"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las decenas"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las centenas"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las unidades de millar"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las decenas de millar"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las centenas de millar"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las unidades de millón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las decenas de millón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las centenas de millón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las unidades de millardo"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las decenas de millardo"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las centenas de millardo"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las unidades de billón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las decenas de billón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las centenas de billón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las unidades de millar de billón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las decenas de millar de billón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las centenas de millar de billón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las unidades de trillón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las decenas de trillón"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de las centenas de trillón"),
+};
+
+// The first three places after the decimal sign; later ones are counted.
+constexpr std::array<const char *, 3> lugares_decimales{
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de los décimos"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de los centésimos"),
+    QT_TRANSLATE_NOOP("TipoError", "la cifra de los milésimos"),
+};
 
 // A digit named by its place as a pupil learns places: "la cifra de las
-// centenas", "la cifra de las decenas de millar", "la cifra de los
-// milésimos", "la 5.ª cifra decimal" / "the hundreds digit", "the ten
-// thousands digit", "the thousandths digit", "the 5th decimal digit".
+// centenas", "la cifra de los milésimos", "la 5.ª cifra decimal".
 // `posicion` is the digit's index in the expected figures, comma included.
-QString cifra_por_lugar(const QString &esperada, qsizetype posicion, Idioma idioma)
+QString cifra_por_lugar(const QString &esperada, qsizetype posicion)
 {
-    const bool en = idioma == Idioma::EN;
     const qsizetype coma = esperada.indexOf(u',');
     const qsizetype enteras = coma < 0 ? esperada.size() : coma;
     if (posicion > enteras) {
         const qsizetype lugar = posicion - enteras; // 1 for the tenths
-        if (lugar <= 3) {
-            const QString nombre = QString::fromStdString(
-                numwords::nombre_grupo(numwords::ranura_unidades - int(lugar), idioma));
-            return en ? QStringLiteral("the %1 digit").arg(nombre)
-                      : QStringLiteral("la cifra de los %1").arg(nombre);
-        }
-        return segun(idioma, "la %1 cifra decimal", "the %1 decimal digit").arg(ordinal(lugar, idioma));
+        if (lugar <= qsizetype(lugares_decimales.size()))
+            return Textos::tr(lugares_decimales[std::size_t(lugar - 1)]);
+        //: %1: the place after the decimal sign, 4 to 18
+        return Textos::tr("la %1.ª cifra decimal").arg(lugar);
     }
     const qsizetype desde_unidades = enteras - 1 - posicion;
-    const int dentro = int(desde_unidades % 3);
-    const int grupo = int(desde_unidades / 3);
-    if (en) {
-        if (grupo == 0)
-            return QStringLiteral("the %1 digit").arg(QLatin1String(std::array{"units", "tens", "hundreds"}[dentro]));
-        const QString escala = QString::fromStdString(
-            numwords::nombre_grupo(numwords::ranura_unidades + grupo, idioma));
-        return QStringLiteral("the %1%2 digit")
-            .arg(QLatin1String(std::array{"", "ten ", "hundred "}[dentro]), escala);
-    }
-    // Spanish pupils name the places by a singular scale: unidades de millar,
-    // decenas de millón, centenas de millardo.
-    constexpr std::array<const char *, 7> escalas{
-        "", " de millar", " de millón", " de millardo", " de billón", " de millar de billón", " de trillón"};
-    const QString escala = grupo < int(escalas.size()) ? QString::fromUtf8(escalas[std::size_t(grupo)]) : QString();
-    return QStringLiteral("la cifra de las %1%2")
-        .arg(QLatin1String(std::array{"unidades", "decenas", "centenas"}[dentro]), escala);
+    return Textos::tr(lugares_enteros.at(std::size_t(desde_unidades)));
+}
+
+// A sentence starts with a capital letter, whatever the text put first.
+QString con_mayuscula(QString frase)
+{
+    if (!frase.isEmpty())
+        frase[0] = frase.at(0).toUpper();
+    return frase;
 }
 
 QString lista_sueltos(const QList<GrupoSuelto> &grupos, Idioma idioma, bool con_nombre)
@@ -600,69 +607,60 @@ QString linea_grupo_desplazado(const AnalisisRespuesta &a, Idioma idioma)
     if (!a.omitidos.isEmpty()) {
         const bool uno = a.omitidos.size() == 1;
         const QString grupos = lista_sueltos(a.omitidos, idioma, uno);
-        return uno ? segun(idioma, "Falta el grupo %1.", "You left out %1.").arg(grupos)
-                   : segun(idioma, "Faltan los grupos %1.", "You left out %1.").arg(grupos);
+        return uno ? Textos::tr("Falta el grupo %1.").arg(grupos)
+                   : Textos::tr("Faltan los grupos %1.").arg(grupos);
     }
     const QString grupos = lista_sueltos(a.sobrantes, idioma, false);
     return a.sobrantes.size() == 1
-               ? segun(idioma, "Sobra el grupo %1.", "Group %1 is extra.").arg(grupos)
-               : segun(idioma, "Sobran los grupos %1.", "Groups %1 are extra.").arg(grupos);
+               ? Textos::tr("Sobra el grupo %1.").arg(grupos)
+               : Textos::tr("Sobran los grupos %1.").arg(grupos);
 }
 
-QString linea_ceros(int ceros_de_mas, Idioma idioma)
+QString linea_ceros(int ceros_de_mas)
 {
     const int n = std::abs(ceros_de_mas);
-    if (ceros_de_mas < 0) {
-        return n == 1 ? segun(idioma, "Falta un cero.", "One zero is missing.")
-                      : segun(idioma, "Faltan %1 ceros.", "%1 zeros are missing.").arg(n);
-    }
-    return n == 1 ? segun(idioma, "Sobra un cero.", "One zero too many.")
-                  : segun(idioma, "Sobran %1 ceros.", "%1 zeros too many.").arg(n);
+    if (ceros_de_mas < 0)
+        return Textos::tr("Faltan %n ceros.", nullptr, n);
+    return Textos::tr("Sobran %n ceros.", nullptr, n);
 }
 
 QString linea_cifra(const AnalisisRespuesta &a, Idioma idioma)
 {
     if (a.cifras_de_mas < 0)
-        return segun(idioma, "Falta una cifra.", "A figure is missing.");
+        return Textos::tr("Falta una cifra.");
     if (a.cifras_de_mas > 0)
-        return segun(idioma, "Sobra una cifra.", "One figure too many.");
+        return Textos::tr("Sobra una cifra.");
     if (a.cifras_mal.size() == 1) {
-        const QString cifra = cifra_por_lugar(a.esperada, a.cifras_mal.first(), idioma);
-        if (idioma == Idioma::EN)
-            return QStringLiteral("%1 is wrong.").arg(cifra.left(1).toUpper() + cifra.mid(1));
-        return QStringLiteral("Está mal %1.").arg(cifra);
+        //: %1: a digit's place, "la cifra de las centenas"
+        return con_mayuscula(Textos::tr("Está mal %1.").arg(cifra_por_lugar(a.esperada, a.cifras_mal.first())));
     }
     if (a.cifras_mal.size() > 1)
-        return segun(idioma, "Están mal %1 cifras.", "%1 digits are wrong.").arg(a.cifras_mal.size());
+        return Textos::tr("Están mal %n cifras.", nullptr, int(a.cifras_mal.size()));
     const auto distintos = std::count_if(a.grupos.begin(), a.grupos.end(),
                                          [](const GrupoComparado &g) { return g.difiere; });
     if (distintos != 1)
-        return segun(idioma, "Cifras erróneas en %1 grupos.", "Wrong figures in %1 groups.")
-            .arg(distintos);
+        return Textos::tr("Cifras erróneas en %n grupos.", nullptr, int(distintos));
     const auto g = std::find_if(a.grupos.begin(), a.grupos.end(),
                                 [](const GrupoComparado &g) { return g.difiere; });
-    return segun(idioma, "Cifras erróneas en %1.", "Wrong figures in %1.")
+    return Textos::tr("Cifras erróneas en %1.")
         .arg(lugar_del_grupo(g->ranura, g->decimal, idioma));
 }
 
-QString linea_decimales(const AnalisisRespuesta &a, Idioma idioma)
+QString linea_decimales(const AnalisisRespuesta &a)
 {
-    if (a.ceros_al_final == 1)
-        return segun(idioma, "Sobra un cero al final.", "A zero too many at the end.");
-    if (a.ceros_al_final > 1)
-        return segun(idioma, "Sobran %1 ceros al final.", "%1 zeros too many at the end.")
-            .arg(a.ceros_al_final);
+    if (a.ceros_al_final > 0)
+        return Textos::tr("Sobran %n ceros al final.", nullptr, a.ceros_al_final);
     if (a.sin_decimales)
-        return segun(idioma, "Faltan los decimales.", "The decimals are missing.");
-    return segun(idioma, "Decimales fuera de lugar.", "Decimals in the wrong place.");
+        return Textos::tr("Faltan los decimales.");
+    return Textos::tr("Decimales fuera de lugar.");
 }
 
-// The decimal sign of the judgement's language, said in `idioma`.
-QString linea_signo(Idioma juicio, Idioma idioma)
+// The decimal sign of the judgement's language.
+QString linea_signo(Idioma juicio)
 {
     if (juicio == Idioma::EN)
-        return segun(idioma, "En inglés, punto decimal.", "In English, a decimal point.");
-    return segun(idioma, "En español, coma decimal.", "In Spanish, a decimal comma.");
+        return Textos::tr("En inglés, punto decimal.");
+    return Textos::tr("En español, coma decimal.");
 }
 
 QString titular(const AnalisisRespuesta &a, Idioma idioma)
@@ -673,19 +671,19 @@ QString titular(const AnalisisRespuesta &a, Idioma idioma)
     case TipoError::GrupoDesplazado:
         return linea_grupo_desplazado(a, idioma);
     case TipoError::Ceros:
-        return linea_ceros(a.ceros_de_mas, idioma);
+        return linea_ceros(a.ceros_de_mas);
     case TipoError::CifraErronea:
         return linea_cifra(a, idioma);
     case TipoError::LugaresDecimales:
-        return linea_decimales(a, idioma);
+        return linea_decimales(a);
     case TipoError::SignoDecimal:
-        return linea_signo(a.idioma, idioma);
+        return linea_signo(a.idioma);
     case TipoError::Separadores:
-        return linea_separadores(a.separadores, idioma);
+        return linea_separadores(a.separadores);
     case TipoError::Vacia:
-        return segun(idioma, "No escribiste ninguna cifra.", "You typed no figures.");
+        return Textos::tr("No escribiste ninguna cifra.");
     case TipoError::Tardia:
-        return segun(idioma, "Se acabó el tiempo.", "Time ran out.");
+        return Textos::tr("Se acabó el tiempo.");
     }
     return {};
 }
@@ -694,36 +692,33 @@ QString linea_grupo(const GrupoComparado &g, Idioma idioma)
 {
     const QString n = nombre(g.ranura, g.decimal, idioma);
     if (g.escrito.isEmpty())
-        return segun(idioma, "%1: no escribiste nada, era %2", "%1: you wrote nothing, it was %2")
+        return Textos::tr("%1: no escribiste nada, era %2")
             .arg(n, g.esperado);
     if (g.esperado.isEmpty())
-        return segun(idioma, "%1: escribiste %2, no había nada", "%1: you wrote %2, there was nothing")
+        return Textos::tr("%1: escribiste %2, no había nada")
             .arg(n, g.escrito);
-    return segun(idioma, "%1: escribiste %2, era %3", "%1: you wrote %2, it was %3")
+    return Textos::tr("%1: escribiste %2, era %3")
         .arg(n, g.escrito, g.esperado);
 }
 
+// Each kind with its stored code and its name in lists.
 struct Codigo {
     TipoError tipo;
     const char *codigo;
-    const char *es;
-    const char *en;
+    const char *nombre;
 };
 
 constexpr std::array<Codigo, 9> codigos{{
-    {TipoError::Ninguno, "", "Sin error", "No error"},
-    {TipoError::GrupoDesplazado, "grupo_desplazado", "Grupo que falta, sobra o va en otra escala",
-     "Group missing, extra or in another scale"},
-    {TipoError::Ceros, "ceros", "Ceros de más o de menos", "Zeros missing or extra"},
-    {TipoError::CifraErronea, "cifra", "Cifra equivocada, de más o de menos",
-     "Figure wrong, missing or extra"},
-    {TipoError::LugaresDecimales, "decimales", "Decimales en otro lugar", "Wrong decimal places"},
-    {TipoError::SignoDecimal, "signo_decimal", "Signo decimal del otro idioma",
-     "The other language's decimal sign"},
-    {TipoError::Separadores, "separadores", "Separadores entre los grupos",
-     "Separators between the groups"},
-    {TipoError::Vacia, "vacia", "Respuesta vacía", "Empty answer"},
-    {TipoError::Tardia, "tarde", "Fuera de tiempo", "Too late"},
+    {TipoError::Ninguno, "", QT_TRANSLATE_NOOP("TipoError", "Sin error")},
+    {TipoError::GrupoDesplazado, "grupo_desplazado",
+     QT_TRANSLATE_NOOP("TipoError", "Grupo que falta, sobra o va en otra escala")},
+    {TipoError::Ceros, "ceros", QT_TRANSLATE_NOOP("TipoError", "Ceros de más o de menos")},
+    {TipoError::CifraErronea, "cifra", QT_TRANSLATE_NOOP("TipoError", "Cifra equivocada, de más o de menos")},
+    {TipoError::LugaresDecimales, "decimales", QT_TRANSLATE_NOOP("TipoError", "Decimales en otro lugar")},
+    {TipoError::SignoDecimal, "signo_decimal", QT_TRANSLATE_NOOP("TipoError", "Signo decimal del otro idioma")},
+    {TipoError::Separadores, "separadores", QT_TRANSLATE_NOOP("TipoError", "Separadores entre los grupos")},
+    {TipoError::Vacia, "vacia", QT_TRANSLATE_NOOP("TipoError", "Respuesta vacía")},
+    {TipoError::Tardia, "tarde", QT_TRANSLATE_NOOP("TipoError", "Fuera de tiempo")},
 }};
 
 const Codigo &codigo_de(TipoError tipo)
@@ -748,10 +743,9 @@ TipoError tipo_error_de_codigo(const QString &codigo)
     return TipoError::Ninguno;
 }
 
-QString nombre_tipo_error(TipoError tipo, Idioma idioma)
+QString nombre_tipo_error(TipoError tipo)
 {
-    const Codigo &c = codigo_de(tipo);
-    return segun(idioma, c.es, c.en);
+    return Textos::tr(codigo_de(tipo).nombre);
 }
 
 AnalisisRespuesta analizar_respuesta(const QString &esperada, const QString &escrita, bool tarde,
@@ -844,19 +838,21 @@ QString Explicacion::completa() const
     return lineas(*this, detalles.size());
 }
 
-Explicacion explicar(const AnalisisRespuesta &a, Idioma idioma)
+Explicacion explicar(const AnalisisRespuesta &a)
 {
+    // The groups are named as the number words name them.
+    const Idioma idioma = numwords::idioma;
     Explicacion x;
     if (a.tipo == TipoError::Ninguno)
         return x;
     x.titular = titular(a, idioma);
-    x.era = segun(idioma, "Era: ", "It was: ") + figuras_esperadas(a);
+    x.era = Textos::tr("Era: ") + figuras_esperadas(a);
     if (a.escrita_vacia)
         return x;
-    x.escribiste = segun(idioma, "Escribiste: ", "You wrote: ")
+    x.escribiste = Textos::tr("Escribiste: ")
                    + con_marcas(a.escrita, a.cifras_mal_escritas);
     if (a.tipo != TipoError::Separadores && !a.separadores.isEmpty())
-        x.detalles.append(linea_separadores(a.separadores, idioma));
+        x.detalles.append(linea_separadores(a.separadores));
     for (qsizetype i = 1; i < a.movidos.size(); ++i)
         x.detalles.append(linea_movido(a.movidos.at(i), idioma));
     // The zeros added at the end are marked where they were typed; the

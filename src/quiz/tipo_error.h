@@ -29,8 +29,9 @@ enum class TipoError {
 QString codigo_tipo_error(TipoError tipo);
 TipoError tipo_error_de_codigo(const QString &codigo);
 
-// The kind's short name for lists ("Ceros de más o de menos" / "Zeros missing or extra").
-QString nombre_tipo_error(TipoError tipo, numwords::Idioma idioma);
+// The kind's short name for lists ("Ceros de más o de menos"), in the
+// interface's language.
+QString nombre_tipo_error(TipoError tipo);
 
 // One group of the expected and of the typed figures at the same place. A
 // group that one side does not have is empty.
@@ -127,6 +128,7 @@ struct Explicacion {
     bool tiene_mas() const { return detalles.size() > 1; }
 };
 
-// Empty for a right answer. The figures keep the decimal sign of the
-// language of the judgement; only the words follow `idioma`.
-Explicacion explicar(const AnalisisRespuesta &analisis, numwords::Idioma idioma);
+// Empty for a right answer. The words are in the interface's language and
+// name the groups as the number words do; the figures keep the decimal sign
+// of the language of the judgement.
+Explicacion explicar(const AnalisisRespuesta &analisis);

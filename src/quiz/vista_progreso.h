@@ -1,7 +1,5 @@
 #pragma once
 
-#include "numwords/numero_a_letras.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -19,8 +17,7 @@ public:
 
     using QWidget::QWidget;
 
+    // The panel writes its texts again itself when the language changes.
     virtual void fijar_alumno(const QString &alumno) = 0;
-    // Writes every text in `idioma`, the figures included.
-    virtual void fijar_idioma(numwords::Idioma idioma) = 0;
     virtual void fijar_elector_archivo(ElectorArchivo elector) = 0;
 };

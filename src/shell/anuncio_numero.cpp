@@ -13,15 +13,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace {
-
-QString en(numwords::Idioma idioma, const char *es, const char *ingles)
-{
-    return QString::fromUtf8(idioma == numwords::Idioma::EN ? ingles : es);
-}
-
-} // namespace
-
 AnuncioNumero::AnuncioNumero(Sesion &sesion, const Controles &controles, QObject *padre)
     : QObject(padre)
     , m_c(controles)
@@ -52,6 +43,8 @@ AnuncioNumero::AnuncioNumero(Sesion &sesion, const Controles &controles, QObject
         });
     });
     connect(m_c.repetir, &QPushButton::clicked, this, [this, ventana] { proteger(ventana, [&] { repetir(); }); });
+    // Told of a change of language through the control it writes.
+    m_c.escuchar->installEventFilter(this);
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), ventana);
     connect(f5, &QShortcut::activated, this, [this, ventana] {
         proteger(ventana, [&] {
@@ -59,16 +52,21 @@ AnuncioNumero::AnuncioNumero(Sesion &sesion, const Controles &controles, QObject
                 repetir();
         });
     });
-    escribir_textos(m_idioma);
+    mostrar_estado_voz(m_estado_voz);
 }
 
 AnuncioNumero::~AnuncioNumero() = default;
 
-void AnuncioNumero::escribir_textos(numwords::Idioma idioma)
+bool AnuncioNumero::eventFilter(QObject *objeto, QEvent *evento)
 {
-    m_idioma = idioma;
-    m_c.ocultar->setText(en(idioma, "Ocultar texto", "Hide words"));
-    m_c.repetir->setText(en(idioma, "Repetir", "Repeat"));
+    if (objeto == m_c.escuchar && evento->type() == QEvent::LanguageChange)
+        proteger(m_c.respuesta->window(), [&] { traducir(); });
+    return QObject::eventFilter(objeto, evento);
+}
+
+void AnuncioNumero::traducir()
+{
+    m_idioma = numwords::idioma;
     mostrar_estado_voz(m_estado_voz);
     // The voice may speak one language and not the other.
     if (m_voz_consultada)
@@ -107,14 +105,13 @@ void AnuncioNumero::describir()
     case Aviso::nada:
         return;
     case Aviso::numero:
-        anunciar(m_c.ocultar->isChecked() ? en(m_idioma, "Escucha el número", "Listen to the number")
-                                          : m_palabras);
+        anunciar(m_c.ocultar->isChecked() ? tr("Escucha el número") : m_palabras);
         return;
     case Aviso::acierto:
-        anunciar(en(m_idioma, "Correcto", "Right"));
+        anunciar(tr("Correcto"));
         return;
     case Aviso::error:
-        anunciar(en(m_idioma, "Incorrecto", "Wrong"));
+        anunciar(tr("Incorrecto"));
         return;
     }
 }
@@ -246,12 +243,11 @@ void AnuncioNumero::mostrar_estado_voz(EstadoVoz estado)
         m_c.escuchar->setChecked(false);
         m_c.ocultar->setChecked(false);
     }
-    m_c.escuchar->setText(habla ? en(m_idioma, "Escuchar", "Listen")
-                                : en(m_idioma, "Escuchar (sin voz)", "Listen (no voice)"));
+    m_c.escuchar->setText(habla ? tr("Escuchar") : tr("Escuchar (sin voz)"));
     m_c.repetir->setEnabled(habla);
     // The reason last: a screen reader on "Escuchar" says it after the box
     // is cleared.
-    const QString motivo = motivo_sin_voz(estado, m_idioma);
+    const QString motivo = motivo_sin_voz(estado);
     for (QWidget *control : {static_cast<QWidget *>(m_c.escuchar), static_cast<QWidget *>(m_c.repetir)}) {
         control->setToolTip(motivo);
         if (control->accessibleDescription() != motivo)
@@ -267,12 +263,11 @@ void AnuncioNumero::pintar_linea_estado()
 {
     QString texto;
     if (m_esperando_estado && m_c.escuchar->isChecked())
-        texto = en(m_idioma, "Buscando una voz…", "Looking for a voice…");
+        texto = tr("Buscando una voz…");
     else if (m_voz_lista_tarde && m_estado_voz == EstadoVoz::disponible)
-        texto = en(m_idioma, "La voz ya responde: marca «Escuchar» otra vez.",
-                   "The voice answers now: tick “Listen” again.");
+        texto = tr("La voz ya responde: marca «Escuchar» otra vez.");
     else if (m_estado_voz != EstadoVoz::disponible)
-        texto = motivo_breve_sin_voz(m_estado_voz, m_idioma);
+        texto = motivo_breve_sin_voz(m_estado_voz);
     m_c.estado->setText(texto);
     m_c.estado->setVisible(!texto.isEmpty());
 }

@@ -49,18 +49,21 @@ public:
     AnuncioNumero(Sesion &sesion, const Controles &controles, QObject *padre);
     ~AnuncioNumero() override;
 
-    // The controls' captions, the answer box's name and the voice's state in
-    // the interface's language.
-    void escribir_textos(numwords::Idioma idioma);
     // Says the number shown again (Repetir, F5), once the event loop runs.
     void repetir();
 
     // How long the voice has to answer or to begin speaking.
     static constexpr int plazo_voz_ms = 3000;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     enum class Aviso { nada, numero, acierto, error };
 
+    // The captions that tell the voice's state and what the answer box says,
+    // in the interface's language.
+    void traducir();
     void numero_nuevo(const QString &palabras);
     void juzgada(const RespuestaJuzgada &respuesta);
     void escuchar_cambiado(bool activo);

@@ -5,6 +5,7 @@
 #include "core/fuentes_diseno.h"
 #include "core/reloj.h"
 #include "core/tdmcore.h"
+#include "core/traduccion.h"
 #include "game/tfjuego.h"
 #include "numwords/numero_a_letras.h"
 #include "shell/archivo_perfil.h"
@@ -47,7 +48,7 @@ bool tomar_candado()
     if (candado->tomar() != EstadoCandado::OtraCopiaAbierta)
         return true;
     candado.reset();
-    mostrar_mensaje(nullptr, texto_ya_abierto(numwords::idioma));
+    mostrar_mensaje(nullptr, texto_ya_abierto());
     return false;
 }
 
@@ -80,6 +81,8 @@ void iniciar_aplicacion()
     // Ties the window to its menu entry, and so to its icon, on Wayland and X11.
     QGuiApplication::setDesktopFileName(id_aplicacion());
     const QDateTime inicio = ahora();
+    // In the number words' language, Spanish at every start.
+    traducir_interfaz(numwords::idioma);
     if (!tomar_candado())
         return;
     try {

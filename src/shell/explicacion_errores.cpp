@@ -4,6 +4,7 @@
 #include "core/dialogos.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -21,13 +22,17 @@ ExplicacionErrores::ExplicacionErrores(Sesion &sesion, const Controles &controle
     connect(&sesion, &Sesion::respuesta_juzgada, this, &ExplicacionErrores::mostrar_juicio);
     connect(m_c.casilla, &QCheckBox::toggled, this, &ExplicacionErrores::cbExplicarErroresClick);
     connect(m_c.detalles, &QPushButton::clicked, this, &ExplicacionErrores::btDetallesClick);
+    // The explanation shown is written again in a new language: told of it
+    // through the panel.
+    m_c.panel->installEventFilter(this);
     escribir();
 }
 
-void ExplicacionErrores::fijar_idioma(numwords::Idioma idioma)
+bool ExplicacionErrores::eventFilter(QObject *objeto, QEvent *evento)
 {
-    m_idioma = idioma;
-    escribir();
+    if (objeto == m_c.panel && evento->type() == QEvent::LanguageChange)
+        proteger(m_c.panel->window(), [&] { escribir(); });
+    return QObject::eventFilter(objeto, evento);
 }
 
 void ExplicacionErrores::mostrar_juicio(const RespuestaJuzgada &r)
@@ -57,7 +62,7 @@ void ExplicacionErrores::btDetallesClick()
 {
     proteger(m_c.panel->window(), [&] {
         if (m_analisis)
-            mostrar_mensaje(m_c.panel->window(), explicar(*m_analisis, m_idioma).completa());
+            mostrar_mensaje(m_c.panel->window(), explicar(*m_analisis).completa());
         // Back where the figures are typed, so that typing and Enter go on
         // where the pupil left them.
         if (m_c.respuesta->isVisible()) {
@@ -78,7 +83,7 @@ int ExplicacionErrores::alto_texto(const QString &texto) const
 // differs would not fit too, it waits with the rest behind "Detalles…".
 void ExplicacionErrores::escribir()
 {
-    const Explicacion x = m_analisis ? explicar(*m_analisis, m_idioma) : Explicacion();
+    const Explicacion x = m_analisis ? explicar(*m_analisis) : Explicacion();
     QString texto = x.breve();
     if (alto_texto(texto) > m_sitio.height() && !x.detalles.isEmpty()) {
         Explicacion sin_detalles = x;
@@ -86,8 +91,6 @@ void ExplicacionErrores::escribir()
         texto = sin_detalles.breve();
     }
     const bool mas = texto != x.completa();
-    m_c.detalles->setText(m_idioma == numwords::Idioma::EN ? QStringLiteral("Details…")
-                                                           : QStringLiteral("Detalles…"));
     m_c.detalles->setVisible(mas);
     if (texto == m_c.panel->text() && m_c.panel->isVisible() == !texto.isEmpty())
         return;

@@ -20,8 +20,8 @@ class QWidget;
 // answer box's font. The rest of the explanation is on demand ("Detalles…").
 // It is written when an answer is judged, before the teaching box opens (a
 // right answer clears it), and stays while the next number waits. The
-// judgement is made once, in the language of the answer; the language
-// switch only translates it. The check box on "Configurar" switches it on
+// judgement is made once, in the language of the answer; a change of the
+// interface's language only translates it. The check box on "Configurar" switches it on
 // and off and is kept in the settings.
 class ExplicacionErrores : public QObject
 {
@@ -40,8 +40,8 @@ public:
     // settings say. The panel may grow down to the bottom of its designed room.
     ExplicacionErrores(Sesion &sesion, const Controles &controles);
 
-    // Writes the explanation shown again in `idioma`.
-    void fijar_idioma(numwords::Idioma idioma);
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void mostrar_juicio(const RespuestaJuzgada &respuesta);
@@ -52,7 +52,6 @@ private:
 
     Controles m_c;
     QRect m_sitio; // the room the panel has, from the design
-    numwords::Idioma m_idioma = numwords::Idioma::ES;
     // The wrong answer explained, as judged.
     std::optional<AnalisisRespuesta> m_analisis;
 };

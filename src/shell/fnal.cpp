@@ -4,6 +4,7 @@
 #include "core/alto_contraste.h"
 #include "core/dialogos.h"
 #include "core/fuentes_diseno.h"
+#include "core/traduccion.h"
 #include "game/tfjuego.h"
 #include "quiz/sesion.h"
 #include "shell/accesibilidad.h"
@@ -63,6 +64,10 @@ TFnal::TFnal(QWidget *parent)
     m_envios = new EnviosPendientes(this, m_ui->btEnviarPendientes);
     m_reportes = new ReportesVentana(*m_ui, *m_sesion, *m_envios, this);
     conectar_controles();
+    // Every start is in Spanish; a window made after another (tests) starts
+    // in the language of the number words, as the program does.
+    if (idioma_interfaz() != numwords::idioma.load())
+        traducir_interfaz(numwords::idioma);
 }
 
 TFnal::~TFnal() = default;
@@ -200,13 +205,21 @@ void TFnal::Button4Click()
     proteger(this, [&] { cambiar_idioma(numwords::Idioma::EN); });
 }
 
+// The number words and the decimal sign follow numwords::idioma; every
+// interface text follows the translator, and each part of the window writes
+// its own texts again when it is told of the change.
 void TFnal::cambiar_idioma(numwords::Idioma idioma)
 {
     numwords::idioma = idioma;
-    m_textos->escribir_rotulos(idioma);
-    m_anuncio->escribir_textos(idioma);
-    m_selector_tiempo->escribir_textos(idioma);
-    m_seguimiento->fijar_idioma(idioma);
-    m_envios->escribir_textos();
-    m_textos->terminar_cambio(idioma);
+    m_textos->usar_rotulos_de_idioma();
+    traducir_interfaz(idioma);
+}
+
+void TFnal::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        m_textos->traducir();
+    }
+    QWidget::changeEvent(evento);
 }

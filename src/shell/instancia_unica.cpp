@@ -3,6 +3,7 @@
 #include "shell/archivo_perfil.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -43,8 +44,7 @@ QString ruta_candado_instancia()
     return carpeta_datos() + QStringLiteral("/Cifrabel.lock");
 }
 
-QString texto_ya_abierto(numwords::Idioma idioma)
+QString texto_ya_abierto()
 {
-    return idioma == numwords::Idioma::EN ? QStringLiteral("Cifrabel is already open")
-                                          : QStringLiteral("Cifrabel ya está abierto");
+    return QCoreApplication::translate("InstanciaUnica", "Cifrabel ya está abierto");
 }

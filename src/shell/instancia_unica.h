@@ -43,4 +43,4 @@ private:
 QString ruta_candado_instancia();
 
 // The box a second start shows.
-QString texto_ya_abierto(numwords::Idioma idioma);
+QString texto_ya_abierto();

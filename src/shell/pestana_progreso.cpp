@@ -25,13 +25,6 @@ PestanaProgreso::PestanaProgreso(QTabWidget *pestanas, QWidget *pagina,
     connect(&m_registro, &RegistroHistorial::sesion_cerrada, this, &PestanaProgreso::desactualizar);
 }
 
-void PestanaProgreso::fijar_idioma(numwords::Idioma idioma)
-{
-    m_idioma = idioma;
-    if (m_panel)
-        m_panel->fijar_idioma(idioma);
-}
-
 void PestanaProgreso::desactualizar()
 {
     m_desactualizada = true;
@@ -52,8 +45,7 @@ VistaProgreso::ElectorArchivo PestanaProgreso::elector() const
     return [this](QWidget *padre, const QString &titulo, const QString &sugerido) {
         // No number times out behind the dialog.
         const Sesion::Pausa pausa(m_sesion);
-        return pedir_archivo_para_guardar(padre, titulo, sugerido, QStringLiteral("CSV (*.csv)"),
-                                          m_idioma);
+        return pedir_archivo_para_guardar(padre, titulo, sugerido, QStringLiteral("CSV (*.csv)"));
     };
 }
 
@@ -70,7 +62,6 @@ void PestanaProgreso::pestana_mostrada()
         distribucion->setContentsMargins(0, 0, 0, 0);
         distribucion->addWidget(m_panel);
         m_panel->show();
-        m_panel->fijar_idioma(m_idioma);
     }
     m_desactualizada = false;
     m_panel->fijar_alumno(m_alumno());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "numwords/numero_a_letras.h"
 #include "quiz/vista_progreso.h"
 
 #include <QObject>
@@ -15,8 +14,8 @@ class Sesion;
 // The "Progreso" tab of the main window: the progress panel of the pupil
 // named in the profile. The panel, and the history under it, are made the
 // first time the tab is shown, the panel from its module (Qt Charts), so
-// start-up neither loads the chart nor reads the database. It reads the history again when it is shown after a
-// session ended or the pupil changed, and follows the language switch.
+// start-up neither loads the chart nor reads the database. It reads the
+// history again when it is shown after a session ended or the pupil changed.
 class PestanaProgreso : public QObject
 {
     Q_OBJECT
@@ -25,7 +24,6 @@ public:
     PestanaProgreso(QTabWidget *pestanas, QWidget *pagina, RegistroHistorial &registro,
                     Sesion &sesion, std::function<QString()> alumno);
 
-    void fijar_idioma(numwords::Idioma idioma);
     // The history or the pupil changed: read again now if the tab is shown,
     // or when it is next shown.
     void desactualizar();
@@ -42,7 +40,6 @@ private:
     RegistroHistorial &m_registro;
     Sesion &m_sesion;
     std::function<QString()> m_alumno;
-    numwords::Idioma m_idioma = numwords::Idioma::ES;
     VistaProgreso *m_panel = nullptr;
     VistaProgreso::ElectorArchivo m_elector;
     bool m_desactualizada = true;

@@ -6,6 +6,7 @@
 #include "shell/archivo_perfil.h"
 #include "shell/modulo_progreso.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -18,14 +19,13 @@ class HistorialAusente : public AlmacenHistorial
 public:
     explicit HistorialAusente(QString motivo) : m_motivo(std::move(motivo)) {}
 
-    QString tomar_aviso(numwords::Idioma idioma) override
+    QString tomar_aviso() override
     {
         if (m_motivo.isEmpty())
             return {};
-        const QString aviso = (idioma == numwords::Idioma::EN
-                                   ? QStringLiteral("The answer history is not kept: ")
-                                   : QStringLiteral("No se guarda el historial de respuestas: "))
-            + m_motivo;
+        const QString aviso
+            = QCoreApplication::translate("RegistroHistorial", "No se guarda el historial de respuestas: %1")
+                  .arg(m_motivo);
         m_motivo.clear();
         return aviso;
     }
@@ -131,7 +131,7 @@ void RegistroHistorial::cerrar(int aciertos, int errados, int jugados)
 
 void RegistroHistorial::avisar()
 {
-    const QString aviso = m_historial ? m_historial->tomar_aviso(numwords::idioma.load()) : QString();
+    const QString aviso = m_historial ? m_historial->tomar_aviso() : QString();
     if (!aviso.isEmpty())
         mostrar_mensaje(m_ventana, aviso);
 }

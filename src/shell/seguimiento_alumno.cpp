@@ -17,8 +17,4 @@ SeguimientoAlumno::SeguimientoAlumno(Sesion &sesion, Ui::TFnal &ui, QWidget *ven
     connect(usuario, &QLineEdit::textChanged, m_progreso, &PestanaProgreso::desactualizar);
 }
 
-void SeguimientoAlumno::fijar_idioma(numwords::Idioma idioma)
-{
-    m_explicacion->fijar_idioma(idioma);
-    m_progreso->fijar_idioma(idioma);
-}
+

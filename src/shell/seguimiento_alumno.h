@@ -1,7 +1,5 @@
 #pragma once
 
-#include "numwords/numero_a_letras.h"
-
 #include <QObject>
 
 class ExplicacionErrores;
@@ -21,8 +19,6 @@ class SeguimientoAlumno : public QObject
 
 public:
     SeguimientoAlumno(Sesion &sesion, Ui::TFnal &ui, QWidget *ventana);
-
-    void fijar_idioma(numwords::Idioma idioma);
 
 private:
     ExplicacionErrores *m_explicacion;

@@ -2,9 +2,11 @@
 
 #include "core/dialogos.h"
 #include "quiz/sesion.h"
+#include "shell/textos_ventana.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 
 #include <array>
@@ -13,23 +15,17 @@ namespace {
 
 struct Elemento {
     TiempoParaResponder tiempo;
-    const char *es;
-    const char *en;
+    const char *texto;
 };
 
 // In the order of the list.
 constexpr std::array<Elemento, 5> elementos = {{
-    {TiempoParaResponder::normal, "Normal", "Normal"},
-    {TiempoParaResponder::x1_5, "× 1,5", "× 1.5"},
-    {TiempoParaResponder::x2, "× 2", "× 2"},
-    {TiempoParaResponder::x3, "× 3", "× 3"},
-    {TiempoParaResponder::sin_limite, "Sin límite", "No limit"},
+    {TiempoParaResponder::normal, QT_TRANSLATE_NOOP("SelectorTiempo", "Normal")},
+    {TiempoParaResponder::x1_5, QT_TRANSLATE_NOOP("SelectorTiempo", "× 1,5")},
+    {TiempoParaResponder::x2, QT_TRANSLATE_NOOP("SelectorTiempo", "× 2")},
+    {TiempoParaResponder::x3, QT_TRANSLATE_NOOP("SelectorTiempo", "× 3")},
+    {TiempoParaResponder::sin_limite, QT_TRANSLATE_NOOP("SelectorTiempo", "Sin límite")},
 }};
-
-QString texto(const Elemento &e, numwords::Idioma idioma)
-{
-    return QString::fromUtf8(idioma == numwords::Idioma::EN ? e.en : e.es);
-}
 
 } // namespace
 
@@ -39,27 +35,33 @@ SelectorTiempo::SelectorTiempo(Sesion &sesion, QComboBox *lista, QLabel *rotulo,
     , m_lista(lista)
     , m_rotulo(rotulo)
 {
-    const numwords::Idioma idioma = numwords::idioma;
     const TiempoParaResponder guardado = Ajustes::cargar().tiempo_para_responder;
     for (const Elemento &e : elementos) {
-        m_lista->addItem(texto(e, idioma));
+        m_lista->addItem(tr(e.texto));
         if (e.tiempo == guardado)
             m_lista->setCurrentIndex(m_lista->count() - 1);
     }
     m_sesion.fijar_ritmo(guardado);
-    escribir_textos(idioma);
+    traducir();
     connect(m_lista, &QComboBox::currentIndexChanged, this, &SelectorTiempo::elegido);
+    m_lista->installEventFilter(this);
 }
 
-void SelectorTiempo::escribir_textos(numwords::Idioma idioma)
+bool SelectorTiempo::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const QString rotulo = QString::fromUtf8(idioma == numwords::Idioma::EN ? "Answer time"
-                                                                           : "Tiempo para responder");
-    m_rotulo->setText(rotulo);
-    // The open list takes the focus: it is named as its box.
-    m_lista->view()->setAccessibleName(rotulo);
+    if (objeto == m_lista && evento->type() == QEvent::LanguageChange)
+        proteger(m_lista->window(), [&] { traducir(); });
+    return QObject::eventFilter(objeto, evento);
+}
+
+void SelectorTiempo::traducir()
+{
+    // The open list takes the focus: it is named as its box, whose caption
+    // the form has just written.
+    m_lista->view()->setAccessibleName(m_rotulo->text());
     for (int i = 0; i < int(elementos.size()); ++i)
-        m_lista->setItemText(i, texto(elementos[std::size_t(i)], idioma));
+        m_lista->setItemText(i, tr(elementos[std::size_t(i)].texto));
+    ajustar_rotulo(m_rotulo);
 }
 
 void SelectorTiempo::elegido(int indice)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ajustes.h"
-#include "numwords/numero_a_letras.h"
 
 #include <QObject>
 
@@ -20,10 +19,13 @@ class SelectorTiempo : public QObject
 public:
     SelectorTiempo(Sesion &sesion, QComboBox *lista, QLabel *rotulo, QObject *padre);
 
-    // The caption and the items in the interface's language; the choice stays.
-    void escribir_textos(numwords::Idioma idioma);
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The items in the interface's language, the open list named as its
+    // caption; the choice stays.
+    void traducir();
     void elegido(int indice);
 
     Sesion &m_sesion;

@@ -1,115 +1,87 @@
 #include "shell/textos_interfaz.h"
 
-namespace {
+#include <QCoreApplication>
 
-QString t(const char *texto)
+const QList<TextoInterfaz> &rotulos_de_idioma()
 {
-    return QString::fromUtf8(texto);
+    static const QList<TextoInterfaz> rotulos = {
+        {"btnMail", QT_TRANSLATE_NOOP("TextosVentana", "Enviar E-mail")},
+        {"lEscala", QT_TRANSLATE_NOOP("TextosVentana", "Escala larga")},
+        {"lComent", QT_TRANSLATE_NOOP("TextosVentana", "Comentario:")},
+        {"btPracticar", QT_TRANSLATE_NOOP("TextosVentana", "Practicar")},
+        {"btJugar", QT_TRANSLATE_NOOP("TextosVentana", "Jugar")},
+        {"btDescansar", QT_TRANSLATE_NOOP("TextosVentana", "Terminar")},
+        {"btSalir", QT_TRANSLATE_NOOP("TextosVentana", "Salir")},
+        {"LiAcertados", QT_TRANSLATE_NOOP("TextosVentana", "Acertados:")},
+        {"lIerrados", QT_TRANSLATE_NOOP("TextosVentana", "Errados:")},
+        {"lIJugados", QT_TRANSLATE_NOOP("TextosVentana", "Jugados:")},
+        {"lretro", QT_TRANSLATE_NOOP("TextosVentana", "RETROCESOS")},
+        {"lpunct", QT_TRANSLATE_NOOP("TextosVentana", "PUNTUACIÓN")},
+        {"ltasa", QT_TRANSLATE_NOOP("TextosVentana", "TASA")},
+        {"lcred", QT_TRANSLATE_NOOP("TextosVentana", "CRÉDITO")},
+        {"lgan", QT_TRANSLATE_NOOP("TextosVentana", "GANADAS")},
+        {"lcredpag", QT_TRANSLATE_NOOP("TextosVentana", "CRÉDITO PAGADO")},
+        {"lent", QT_TRANSLATE_NOOP("TextosVentana", "ENTRADAS")},
+        {"lmul", QT_TRANSLATE_NOOP("TextosVentana", "MULTAS")},
+        {"lbal", QT_TRANSLATE_NOOP("TextosVentana", "BALANCE")},
+        {"TsPractica", QT_TRANSLATE_NOOP("TextosVentana", "Practicar")},
+        {"tsHistoria", QT_TRANSLATE_NOOP("TextosVentana", "Historia")},
+        {"tsInfo", QT_TRANSLATE_NOOP("TextosVentana", "Información")},
+        {"tsConfig", QT_TRANSLATE_NOOP("TextosVentana", "Configurar")},
+        {"RgCifras", QT_TRANSLATE_NOOP("TextosVentana", "Orden de magnitud")},
+        {"linstituto", QT_TRANSLATE_NOOP("TextosVentana", "Instituto:")},
+        {"lcurso", QT_TRANSLATE_NOOP("TextosVentana", "Curso:")},
+        {"lusuario", QT_TRANSLATE_NOOP("TextosVentana", "Usuario:")},
+        {"ldocente", QT_TRANSLATE_NOOP("TextosVentana", "Docente:")},
+        {"lrepresentante", QT_TRANSLATE_NOOP("TextosVentana", "Representante:")},
+        {"lpCorrectas", QT_TRANSLATE_NOOP("TextosVentana", "Pruebas logradas")},
+        {"lpErradas", QT_TRANSLATE_NOOP("TextosVentana", "Pruebas erradas")},
+        {"lPrecision", QT_TRANSLATE_NOOP("TextosVentana", "Precisión")},
+        {"ltPromedio", QT_TRANSLATE_NOOP("TextosVentana", "Tiempo promedio")},
+        {"lnc", QT_TRANSLATE_NOOP("TextosVentana", "Números convertidos")},
+        {"lan", QT_TRANSLATE_NOOP("TextosVentana", "Notas")},
+    };
+    return rotulos;
 }
 
-} // namespace
-
-QList<TextoInterfaz> rotulos_en_orden(numwords::Idioma idioma)
+const QList<const char *> &elementos_cifras()
 {
-    QList<TextoInterfaz> textos = {
-        {"btnMail", t("Enviar E-mail"), t("Send E-mail")},
-        {"lEscala", t("Escala larga"), t("Short scale")},
-        {"lComent", t("Comentario:"), t("Comment:")},
-        {"btPracticar", t("Practicar"), t("Practice")},
-        {"btJugar", t("Jugar"), t("Play")},
-        {"btDescansar", t("Terminar"), t("Stop")},
-        {"btSalir", t("Salir"), t("Exit")},
-        {"LiAcertados", t("Acertados:"), t("Right:")},
-        {"lIerrados", t("Errados:"), t("Wrong:")},
-        {"lIJugados", t("Jugados:"), t("Played:")},
-        {"lretro", t("RETROCESOS"), t("STEP BACK")},
-        {"lpunct", t("PUNTUACIÓN"), t("SCORE")},
-        {"ltasa", t("TASA"), t("RATE")},
-        {"lcred", t("CRÉDITO"), t("CREDIT")},
-        {"lgan", t("GANADAS"), t("EARNED")},
-        {"lcredpag", t("CRÉDITO PAGADO"), t("PAID")},
-        {"lent", t("ENTRADAS"), t("INS")},
-        {"lmul", t("MULTAS"), t("PENALTY")},
-        {"lbal", t("BALANCE"), t("BALANCE")},
-        {"TsPractica", t("Practicar"), t("Practice")},
-        {"tsHistoria", t("Historia"), t("History")},
-        {"tsInfo", t("Información"), t("Information")},
-        {"tsConfig", t("Configurar"), t("Configuration")},
-        {"cbAltoContraste", t("Alto contraste"), t("High contrast")},
-        {"RgCifras", t("Orden de magnitud"), t("Order of magnitude")},
-        {"linstituto", t("Instituto:"), t("Institute:")},
-        {"lcurso", t("Curso:"), t("Course:")},
-        {"lusuario", t("Usuario:"), t("User:")},
-        {"ldocente", t("Docente:"), t("Teacher:")},
-        {"lrepresentante", t("Representante:"), t("Representative:")},
-        {"lpCorrectas", t("Pruebas logradas"), t("Successful tests")},
-        {"lpErradas", t("Pruebas erradas"), t("Wrong tests")},
-        {"lPrecision", t("Precisión"), t("Precision")},
-        {"ltPromedio", t("Tiempo promedio"), t("Average time")},
-        {"lnc", t("Números convertidos"), t("Converted numbers")},
-        {"lan", t("Notas"), t("Notes")},
-        {"tsProgreso", t("Progreso"), t("Progress")},
-        {"cbExplicarErrores", t("Explicar errores"), t("Explain mistakes")},
+    static const QList<const char *> elementos = {
+        QT_TRANSLATE_NOOP("TextosVentana", "trillonesimos/atto"),
+        QT_TRANSLATE_NOOP("TextosVentana", "milbillonesimos/femto/f"),
+        QT_TRANSLATE_NOOP("TextosVentana", "billonesimos/pico/p"),
+        QT_TRANSLATE_NOOP("TextosVentana", "milmillonesimos/nano/n "),
+        QT_TRANSLATE_NOOP("TextosVentana", "millonesimos/micro/u "),
+        QT_TRANSLATE_NOOP("TextosVentana", "milesimos/mili/m   "),
+        QT_TRANSLATE_NOOP("TextosVentana", "centesimos/centi/c "),
+        QT_TRANSLATE_NOOP("TextosVentana", "décimos/deci/d   "),
+        QT_TRANSLATE_NOOP("TextosVentana", "miles/millares/kilo/k "),
+        QT_TRANSLATE_NOOP("TextosVentana", "millones/mega/M   "),
+        QT_TRANSLATE_NOOP("TextosVentana", "millardos/giga/G   "),
+        QT_TRANSLATE_NOOP("TextosVentana", "Billones/tera/T  "),
+        QT_TRANSLATE_NOOP("TextosVentana", "mil billones/peta/P "),
+        QT_TRANSLATE_NOOP("TextosVentana", "trillones/exa/E "),
     };
-    if (idioma == numwords::Idioma::EN)
-        textos.swapItemsAt(0, 1);
-    return textos;
-}
-
-QStringList elementos_cifras(numwords::Idioma idioma)
-{
-    if (idioma == numwords::Idioma::EN)
-        return {
-            t("quintillionth/atto"),
-            t("quadrillionth/femto/f"),
-            t("trillionth/pico/p"),
-            t("billionth/nano/n "),
-            t("millionth/micro/u "),
-            t("thousandth/mili/m   "),
-            t("hundred/centi/c "),
-            t("tenth/deci/d   "),
-            t("thousand/kilo/k "),
-            t("million/mega/M   "),
-            t("billion/giga/G   "),
-            t("trillion/tera/T  "),
-            t("quadrillion/peta/P "),
-            t("quintillion/exa/E "),
-        };
-    return {
-        t("trillonesimos/atto"),
-        t("milbillonesimos/femto/f"),
-        t("billonesimos/pico/p"),
-        t("milmillonesimos/nano/n "),
-        t("millonesimos/micro/u "),
-        t("milesimos/mili/m   "),
-        t("centesimos/centi/c "),
-        t("décimos/deci/d   "),
-        t("miles/millares/kilo/k "),
-        t("millones/mega/M   "),
-        t("millardos/giga/G   "),
-        t("Billones/tera/T  "),
-        t("mil billones/peta/P "),
-        t("trillones/exa/E "),
-    };
+    return elementos;
 }
 
 const QList<TextoInterfaz> &nombres_accesibles()
 {
     static const QList<TextoInterfaz> nombres = {
-        {"eProd", t("Respuesta en cifras"), t("Answer in figures")},
-        {"edTwitter", t("Usuario de Twitter"), t("Twitter handle")},
-        {"edColegio", t("Institución"), t("Institute")},
-        {"edCurso", t("Curso"), t("Course")},
-        {"edUsuario", t("Correo del alumno"), t("Pupil's e-mail")},
-        {"Eddocente", t("Correo del docente"), t("Teacher's e-mail")},
-        {"EdRepresentante", t("Correo del representante"), t("Representative's e-mail")},
-        {"edComentario", t("Comentario"), t("Comment")},
-        {"MQueja", t("Anotaciones"), t("Notes")},
-        {"clbacertados", t("Números convertidos"), t("Converted numbers")},
-        {"Image2", t("Sitio web de Cifrabel"), t("Cifrabel web site")},
-        {"PC1", t("Secciones"), t("Sections")},
-        {"pba", t("Acertados"), t("Right")},
-        {"pbe", t("Errados"), t("Wrong")},
+        {"eProd", QT_TRANSLATE_NOOP("TextosVentana", "Respuesta en cifras")},
+        {"edTwitter", QT_TRANSLATE_NOOP("TextosVentana", "Usuario de Twitter")},
+        {"edColegio", QT_TRANSLATE_NOOP("TextosVentana", "Institución")},
+        {"edCurso", QT_TRANSLATE_NOOP("TextosVentana", "Curso")},
+        {"edUsuario", QT_TRANSLATE_NOOP("TextosVentana", "Correo del alumno")},
+        {"Eddocente", QT_TRANSLATE_NOOP("TextosVentana", "Correo del docente")},
+        {"EdRepresentante", QT_TRANSLATE_NOOP("TextosVentana", "Correo del representante")},
+        {"edComentario", QT_TRANSLATE_NOOP("TextosVentana", "Comentario")},
+        {"MQueja", QT_TRANSLATE_NOOP("TextosVentana", "Anotaciones")},
+        {"clbacertados", QT_TRANSLATE_NOOP("TextosVentana", "Números convertidos")},
+        {"Image2", QT_TRANSLATE_NOOP("TextosVentana", "Sitio web de Cifrabel")},
+        {"PC1", QT_TRANSLATE_NOOP("TextosVentana", "Secciones")},
+        {"pba", QT_TRANSLATE_NOOP("TextosVentana", "Acertados")},
+        {"pbe", QT_TRANSLATE_NOOP("TextosVentana", "Errados")},
     };
     return nombres;
 }
@@ -117,28 +89,28 @@ const QList<TextoInterfaz> &nombres_accesibles()
 const QList<TextoInterfaz> &descripciones_accesibles()
 {
     static const QList<TextoInterfaz> descripciones = {
-        {"lf1", t("Número en letras"), t("Number in words")},
-        {"lresultado", t("Resultado"), t("Result")},
-        {"lExplicacion", t("Qué falló en la última respuesta"), t("What went wrong in the last answer")},
-        {"lracertados", t("Acertados"), t("Right")},
-        {"lrerrados", t("Errados"), t("Wrong")},
-        {"lrjugados", t("Jugados"), t("Played")},
-        {"lr", t("Retrocesos"), t("Step backs")},
-        {"lpuntuacion", t("Puntuación"), t("Score")},
-        {"vm", t("Tasa"), t("Rate")},
-        {"lc", t("Crédito"), t("Credit")},
-        {"lg", t("Ganadas"), t("Earned")},
-        {"lpa", t("Crédito pagado"), t("Credit paid")},
-        {"le", t("Entradas"), t("Entry fees")},
-        {"lpe1", t("Multas"), t("Penalties")},
-        {"lt", t("Balance"), t("Balance")},
-        {"lstatus", t("Posición"), t("Position")},
-        {"lrep", t("Código de usuario"), t("User code")},
-        {"lPC", t("Pruebas correctas"), t("Successful tests")},
-        {"lPE", t("Pruebas erradas"), t("Wrong tests")},
-        {"lP", t("Precisión en porcentaje"), t("Precision in percent")},
-        {"ttr", t("Tiempo de juego en minutos"), t("Play time in minutes")},
-        {"JvHTLabel1", t("Abre la página de resultados"), t("Opens the results page")},
+        {"lf1", QT_TRANSLATE_NOOP("TextosVentana", "Número en letras")},
+        {"lresultado", QT_TRANSLATE_NOOP("TextosVentana", "Resultado")},
+        {"lExplicacion", QT_TRANSLATE_NOOP("TextosVentana", "Qué falló en la última respuesta")},
+        {"lracertados", QT_TRANSLATE_NOOP("TextosVentana", "Acertados")},
+        {"lrerrados", QT_TRANSLATE_NOOP("TextosVentana", "Errados")},
+        {"lrjugados", QT_TRANSLATE_NOOP("TextosVentana", "Jugados")},
+        {"lr", QT_TRANSLATE_NOOP("TextosVentana", "Retrocesos")},
+        {"lpuntuacion", QT_TRANSLATE_NOOP("TextosVentana", "Puntuación")},
+        {"vm", QT_TRANSLATE_NOOP("TextosVentana", "Tasa")},
+        {"lc", QT_TRANSLATE_NOOP("TextosVentana", "Crédito")},
+        {"lg", QT_TRANSLATE_NOOP("TextosVentana", "Ganadas")},
+        {"lpa", QT_TRANSLATE_NOOP("TextosVentana", "Crédito pagado")},
+        {"le", QT_TRANSLATE_NOOP("TextosVentana", "Entradas")},
+        {"lpe1", QT_TRANSLATE_NOOP("TextosVentana", "Multas")},
+        {"lt", QT_TRANSLATE_NOOP("TextosVentana", "Balance")},
+        {"lstatus", QT_TRANSLATE_NOOP("TextosVentana", "Posición")},
+        {"lrep", QT_TRANSLATE_NOOP("TextosVentana", "Código de usuario")},
+        {"lPC", QT_TRANSLATE_NOOP("TextosVentana", "Pruebas correctas")},
+        {"lPE", QT_TRANSLATE_NOOP("TextosVentana", "Pruebas erradas")},
+        {"lP", QT_TRANSLATE_NOOP("TextosVentana", "Precisión en porcentaje")},
+        {"ttr", QT_TRANSLATE_NOOP("TextosVentana", "Tiempo de juego en minutos")},
+        {"JvHTLabel1", QT_TRANSLATE_NOOP("TextosVentana", "Abre la página de resultados")},
     };
     return descripciones;
 }

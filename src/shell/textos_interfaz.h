@@ -1,33 +1,24 @@
 #pragma once
 
-#include "numwords/numero_a_letras.h"
-
 #include <QList>
-#include <QString>
-#include <QStringList>
 
-// The main window's texts in Spanish and English: the captions the language
-// buttons write, the items of the order-of-magnitude group, and what screen
-// readers say about the edits and the value labels.
+// The main window's texts that code writes, each by the object name of its
+// control, written in Spanish and read through the translator
+// (QCoreApplication::translate with the context "TextosVentana").
 
 struct TextoInterfaz {
     const char *control; // object name in the main window
-    QString es;
-    QString en;
-
-    const QString &en_idioma(numwords::Idioma idioma) const
-    {
-        return idioma == numwords::Idioma::EN ? en : es;
-    }
+    const char *texto;   // the Spanish source text
 };
 
-// The captions in the order the language button of `idioma` writes them.
-// "English" writes the scale's name before the mail button, "Español" after.
-QList<TextoInterfaz> rotulos_en_orden(numwords::Idioma idioma);
+// The captions the language buttons write over the design's, the one the
+// window starts with, whatever the language (pressing "Español" changes
+// "Enviar correo-e" to "Enviar E-mail").
+const QList<TextoInterfaz> &rotulos_de_idioma();
 
 // The 14 items of the order-of-magnitude group as the language buttons write
 // them. Some end in blanks; the mail report quotes the item with them.
-QStringList elementos_cifras(numwords::Idioma idioma);
+const QList<const char *> &elementos_cifras();
 
 // Accessible names of the edits (what goes in them), the banner and the
 // progress bars.

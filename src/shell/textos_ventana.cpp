@@ -35,13 +35,29 @@ void caber_ante_su_campo(QLabel *etiqueta)
 
 } // namespace
 
+// A caption that sizes itself (the designed "AutoSize"), fitted to its text.
+void ajustar_rotulo(QLabel *etiqueta)
+{
+    if (!etiqueta->property("ajustar_tamano").toBool())
+        return;
+    const int derecha = etiqueta->geometry().right();
+    caber_ante_su_campo(etiqueta);
+    etiqueta->adjustSize();
+    const QString sobre = etiqueta->property("centrar_sobre").toString();
+    const QWidget *valor = sobre.isEmpty() ? nullptr : etiqueta->window()->findChild<QWidget *>(sobre);
+    if (valor)
+        etiqueta->move(valor->geometry().center().x() - etiqueta->width() / 2, etiqueta->y());
+    else if (etiqueta->alignment() & Qt::AlignRight)
+        etiqueta->move(derecha - etiqueta->width() + 1, etiqueta->y());
+}
+
 TextosVentana::TextosVentana(Ui::TFnal &ui, QWidget *ventana)
     : QObject(ventana)
     , m_ui(ui)
     , m_ventana(ventana)
 {
-    m_ui.lversion->setText(texto_version(numwords::Idioma::ES));
-    escribir_textos_accesibles(numwords::Idioma::ES);
+    m_ui.lversion->setText(tr("Versión %1").arg(version_programa()));
+    escribir_textos_accesibles();
     ajustar_etiquetas(m_ui.PC1->currentWidget());
     // A new application style sheet (the high-contrast layer going on or
     // off) polishes every caption again with its design font: they are fitted
@@ -67,67 +83,55 @@ bool TextosVentana::eventFilter(QObject *objeto, QEvent *evento)
     return QObject::eventFilter(objeto, evento);
 }
 
-void TextosVentana::escribir_rotulos(numwords::Idioma idioma)
+void TextosVentana::usar_rotulos_de_idioma()
 {
-    for (const TextoInterfaz &texto : rotulos_en_orden(idioma)) {
-        auto *control = m_ventana->findChild<QWidget *>(QLatin1String(texto.control));
-        const QString &rotulo = texto.en_idioma(idioma);
-        if (auto *boton = qobject_cast<QAbstractButton *>(control)) {
-            boton->setText(rotulo);
-        } else if (auto *etiqueta = qobject_cast<QLabel *>(control)) {
-            etiqueta->setText(rotulo);
-        } else if (auto *grupo = qobject_cast<QGroupBox *>(control)) {
-            grupo->setTitle(rotulo);
-            // The items are replaced as a whole right after the caption; the
-            // selected index stays.
-            const QStringList elementos = elementos_cifras(idioma);
-            for (int i = 0; i < elementos.size(); ++i)
-                m_ui.grupoCifras->button(i)->setText(elementos.at(i));
-        } else if (const int pestana = m_ui.PC1->indexOf(control); pestana >= 0) {
-            m_ui.PC1->setTabText(pestana, rotulo);
-        }
-    }
+    m_rotulos_de_idioma = true;
 }
 
-void TextosVentana::terminar_cambio(numwords::Idioma idioma)
+void TextosVentana::traducir()
 {
-    m_ui.lversion->setText(texto_version(idioma));
-    m_ui.btAjustes->setText(idioma == numwords::Idioma::EN ? QStringLiteral("Settings…")
-                                                           : QStringLiteral("Ajustes…"));
-    escribir_textos_accesibles(idioma);
+    if (m_rotulos_de_idioma) {
+        for (const TextoInterfaz &texto : rotulos_de_idioma()) {
+            auto *control = m_ventana->findChild<QWidget *>(QLatin1String(texto.control));
+            const QString rotulo = tr(texto.texto);
+            if (auto *boton = qobject_cast<QAbstractButton *>(control)) {
+                boton->setText(rotulo);
+            } else if (auto *etiqueta = qobject_cast<QLabel *>(control)) {
+                etiqueta->setText(rotulo);
+            } else if (auto *grupo = qobject_cast<QGroupBox *>(control)) {
+                grupo->setTitle(rotulo);
+                // The items are replaced as a whole right after the caption;
+                // the selected index stays.
+                const QList<const char *> &elementos = elementos_cifras();
+                for (int i = 0; i < elementos.size(); ++i)
+                    m_ui.grupoCifras->button(i)->setText(tr(elementos.at(i)));
+            } else if (const int pestana = m_ui.PC1->indexOf(control); pestana >= 0) {
+                m_ui.PC1->setTabText(pestana, rotulo);
+            }
+        }
+    }
+    m_ui.lversion->setText(tr("Versión %1").arg(version_programa()));
+    escribir_textos_accesibles();
     ajustar_etiquetas(m_ventana);
 }
 
-void TextosVentana::escribir_textos_accesibles(numwords::Idioma idioma)
+void TextosVentana::escribir_textos_accesibles()
 {
     for (const TextoInterfaz &texto : nombres_accesibles()) {
         if (auto *control = m_ventana->findChild<QWidget *>(QLatin1String(texto.control)))
-            control->setAccessibleName(texto.en_idioma(idioma));
+            control->setAccessibleName(tr(texto.texto));
     }
     for (const TextoInterfaz &texto : descripciones_accesibles()) {
         if (auto *control = m_ventana->findChild<QWidget *>(QLatin1String(texto.control)))
-            control->setAccessibleDescription(texto.en_idioma(idioma));
+            control->setAccessibleDescription(tr(texto.texto));
     }
     m_ui.Image2->actualizar_aviso();
     m_ui.JvHTLabel1->actualizar_aviso();
 }
 
-// Captions within `zona` sized to their text, as labels that size themselves
-// do: a right-aligned one keeps its right edge, and a caption of the score
-// panel stays centred over its value.
+// Captions within `zona` sized to their text, as labels that size themselves do.
 void TextosVentana::ajustar_etiquetas(QWidget *zona)
 {
-    const QList<QLabel *> etiquetas = zona->findChildren<QLabel *>();
-    for (QLabel *etiqueta : etiquetas) {
-        if (!etiqueta->property("ajustar_tamano").toBool())
-            continue;
-        const int derecha = etiqueta->geometry().right();
-        caber_ante_su_campo(etiqueta);
-        etiqueta->adjustSize();
-        const QString sobre = etiqueta->property("centrar_sobre").toString();
-        if (const auto *valor = sobre.isEmpty() ? nullptr : m_ventana->findChild<QWidget *>(sobre))
-            etiqueta->move(valor->geometry().center().x() - etiqueta->width() / 2, etiqueta->y());
-        else if (etiqueta->alignment() & Qt::AlignRight)
-            etiqueta->move(derecha - etiqueta->width() + 1, etiqueta->y());
-    }
+    for (QLabel *etiqueta : zona->findChildren<QLabel *>())
+        ajustar_rotulo(etiqueta);
 }

@@ -1,5 +1,7 @@
 #include "core/dialogo_guardar.h"
 
+#include "idioma_prueba.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -76,9 +78,10 @@ private slots:
             dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("ana.csv"));
             QMetaObject::invokeMethod(dialogo, "accept");
         });
+        const IdiomaPrueba en_idioma(idioma);
         const QString elegido = pedir_archivo_para_guardar(
             nullptr, idioma == Idioma::EN ? QStringLiteral("Export the history") : QStringLiteral("Exportar el historial"),
-            carpeta.filePath(QStringLiteral("historial.csv")), QStringLiteral("CSV (*.csv)"), idioma);
+            carpeta.filePath(QStringLiteral("historial.csv")), QStringLiteral("CSV (*.csv)"));
         QCOMPARE(obtenido, visto);
         QCOMPARE(QFileInfo(elegido).fileName(), QStringLiteral("ana.csv"));
         // Qt's words go back to its own once the dialog is closed: a box

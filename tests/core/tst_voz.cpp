@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "idioma_prueba.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(EstadoVoz)
@@ -190,9 +192,9 @@ private slots:
         QFETCH(EstadoVoz, estado);
         QFETCH(QString, es);
         QFETCH(QString, en);
-        QCOMPARE(QStringList({motivo_sin_voz(estado, numwords::Idioma::ES),
-                              motivo_sin_voz(estado, numwords::Idioma::EN)}),
-                 QStringList({es, en}));
+        const QString en_espanol = motivo_sin_voz(estado);
+        const IdiomaPrueba ingles(numwords::Idioma::EN);
+        QCOMPARE(QStringList({en_espanol, motivo_sin_voz(estado)}), QStringList({es, en}));
     }
 
     // The system's voice on a real speech service: each request returns at

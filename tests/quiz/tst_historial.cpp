@@ -1,6 +1,8 @@
 #include "quiz/exportacion_csv.h"
 #include "quiz/historial.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -148,7 +150,7 @@ private slots:
         QCOMPARE(errores[0].ejemplo.escrita, QStringLiteral("705")); // the latest
         QCOMPARE(errores[0].ejemplo.idioma, Idioma::EN);
         QCOMPARE(errores[1].veces, 1);
-        QCOMPARE(h.tomar_aviso(Idioma::ES), QString());
+        QCOMPARE(h.tomar_aviso(), QString());
     }
 
     // A session hidden from the progress tab counts in none of its figures,
@@ -298,9 +300,10 @@ private slots:
         QVERIFY(!h.cerrar_sesion(1, comienzo, 0, 1, 1));
         QVERIFY(h.por_sesion(ana).isEmpty());
         QCOMPARE(h.total_respuestas(ana), 0);
-        QVERIFY(h.tomar_aviso(Idioma::EN).startsWith(QStringLiteral("The answer history cannot be kept (")));
-        QCOMPARE(h.tomar_aviso(Idioma::EN), QString()); // shown once
-        QCOMPARE(exportar_csv(h, ana, ruta("nada.csv"), Idioma::EN),
+        const IdiomaPrueba ingles(Idioma::EN);
+        QVERIFY(h.tomar_aviso().startsWith(QStringLiteral("The answer history cannot be kept (")));
+        QCOMPARE(h.tomar_aviso(), QString()); // shown once
+        QCOMPARE(exportar_csv(h, ana, ruta("nada.csv")),
                  QStringLiteral("The answer history could not be read."));
         QVERIFY(!QFile::exists(ruta("nada.csv")));
     }
@@ -313,10 +316,9 @@ private slots:
         // Another program breaks the file under the running session.
         consultar(archivo, QStringLiteral("DROP TABLE respuestas"));
         QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", ResultadoRespuesta::error, 3, 1)));
-        QVERIFY(h.tomar_aviso(Idioma::ES).startsWith(
-            QStringLiteral("No se puede guardar el historial de respuestas (")));
+        QVERIFY(h.tomar_aviso().startsWith(QStringLiteral("No se puede guardar el historial de respuestas (")));
         QVERIFY(!h.registrar(std::nullopt, respuesta(8, "45120", "4512", ResultadoRespuesta::error, 3, 2)));
-        QCOMPARE(h.tomar_aviso(Idioma::ES), QString());
+        QCOMPARE(h.tomar_aviso(), QString());
     }
 
     void kill_9_pierde_a_lo_sumo_la_respuesta_en_curso()
@@ -362,7 +364,7 @@ private slots:
         QVERIFY(h.registrar(s, r));
         QVERIFY(h.registrar(s, respuesta(8, "450", "450", ResultadoRespuesta::acierto, 1, 1)));
         const QString archivo = ruta("ana.csv");
-        QCOMPARE(exportar_csv(h, QStringLiteral("ana@example.org"), archivo, Idioma::ES), QString());
+        QCOMPARE(exportar_csv(h, QStringLiteral("ana@example.org"), archivo), QString());
         QFile f(archivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const auto hora = [](int minuto) {
@@ -379,7 +381,8 @@ private slots:
               "palabras de 450,450,450,acierto,\"1,000\",\r\n";
         QCOMPARE(f.readAll(), esperado);
 
-        QVERIFY(exportar_csv(h, QStringLiteral("ana@example.org"), m_carpeta.path(), Idioma::EN)
+        const IdiomaPrueba ingles(Idioma::EN);
+        QVERIFY(exportar_csv(h, QStringLiteral("ana@example.org"), m_carpeta.path())
                     .startsWith(QStringLiteral("Could not write")));
     }
 };

@@ -2,6 +2,8 @@
 #include "core/dialogos.h"
 #include "quiz/panel_progreso.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCategoryAxis>
@@ -149,9 +151,9 @@ private slots:
     {
         QFETCH(Idioma, idioma);
         QFETCH(QString, texto);
+        const IdiomaPrueba en_idioma(idioma);
         PanelProgreso panel(*m_historial);
         panel.fijar_alumno(QStringLiteral("nadie@example.org"));
-        panel.fijar_idioma(idioma);
         panel.show();
         const QLabel *aviso = hijo<QLabel>(panel, "lSinRespuestas");
         QCOMPARE(aviso->text(), texto);
@@ -203,10 +205,12 @@ private slots:
         QFETCH(QStringList, miles);
         QFETCH(QString, total);
         QFETCH(QString, error_mas_frecuente);
+        const IdiomaPrueba en_otro(idioma == Idioma::ES ? Idioma::EN : Idioma::ES);
         PanelProgreso panel(*m_historial);
         panel.fijar_alumno(ana);
-        panel.fijar_idioma(idioma == Idioma::ES ? Idioma::EN : Idioma::ES);
-        panel.fijar_idioma(idioma); // the switch rewrites everything
+        // The switch rewrites everything.
+        numwords::idioma = idioma;
+        traducir_interfaz(idioma);
         const QTableWidget *tabla_sesiones = hijo<QTableWidget>(panel, "tablaSesiones");
         QCOMPARE(cabecera(tabla_sesiones), cabecera_sesiones);
         QCOMPARE(filas(tabla_sesiones), sesiones);
@@ -353,9 +357,9 @@ private slots:
         QFETCH(int, ancho);
         QFETCH(int, nombradas);
         auto h = historial_de_dias(QTest::currentDataTag(), 5);
+        const IdiomaPrueba en_idioma(idioma);
         PanelProgreso panel(*h);
         panel.fijar_alumno(ana);
-        panel.fijar_idioma(idioma);
         panel.resize(ancho, 560);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -411,9 +415,9 @@ private slots:
     {
         QFETCH(Idioma, idioma);
         QFETCH(QString, exportar);
+        const IdiomaPrueba en_idioma(idioma);
         PanelProgreso panel(*m_historial);
         panel.fijar_alumno(ana);
-        panel.fijar_idioma(idioma);
         QStringList nombres;
         for (const char *control : {"cbOrden", "cbSesiones", "graficoPrecision", "graficoMediana",
                                     "seccionesProgreso", "tablaSesiones", "tabla", "listaErrores",
@@ -438,9 +442,9 @@ private slots:
     {
         QFETCH(Idioma, idioma);
         QFETCH(QString, decimal);
+        const IdiomaPrueba en_idioma(idioma);
         PanelProgreso panel(*m_historial);
         panel.fijar_alumno(ana);
-        panel.fijar_idioma(idioma);
         for (const char *grafico : {"graficoPrecision", "graficoMediana"}) {
             const QChart *chart = hijo<QChartView>(panel, grafico)->chart();
             QVERIFY(chart->localizeNumbers());
@@ -486,9 +490,9 @@ private slots:
         QFETCH(bool, escrito);
         QFETCH(bool, mensaje);
         m_mensajes.clear();
+        const IdiomaPrueba en_idioma(Idioma::EN);
         PanelProgreso panel(*m_historial);
         panel.fijar_alumno(ana);
-        panel.fijar_idioma(Idioma::EN);
         QString titulo;
         const QString ruta = elegido.isEmpty() ? QString() : m_carpeta.filePath(elegido);
         panel.fijar_elector_archivo([&](QWidget *, const QString &t, const QString &) {

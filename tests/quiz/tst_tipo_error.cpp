@@ -3,6 +3,7 @@
 #include "quiz/tipo_error.h"
 
 #include "sorteo_guionado.h"
+#include "../core/idioma_prueba.h"
 
 #include <QTest>
 
@@ -526,7 +527,8 @@ private slots:
         const QString esperada = esperada_en_idioma(sorteo.respuesta_esperada, idioma);
         const AnalisisRespuesta a = analizar_respuesta(esperada, escrita, false, idioma);
         QCOMPARE(a.tipo, tipo);
-        const Explicacion x = explicar(a, idioma);
+        const IdiomaPrueba en_idioma(idioma);
+        const Explicacion x = explicar(a);
         const bool ingles = idioma == Idioma::EN;
         QCOMPARE(QStringList({x.titular, x.era, x.escribiste}),
                  QStringList({titular, (ingles ? "It was: " : "Era: ") + era,
@@ -709,7 +711,8 @@ private slots:
         QFETCH(QString, escrita);
         QFETCH(bool, tarde);
         QFETCH(QString, texto);
-        QCOMPARE(explicar(analizar_respuesta(esperada, escrita, tarde, idioma), idioma).completa(),
+        const IdiomaPrueba en_idioma(idioma);
+        QCOMPARE(explicar(analizar_respuesta(esperada, escrita, tarde, idioma)).completa(),
                  texto);
     }
 
@@ -717,14 +720,14 @@ private slots:
     // figures and the first group that differs; the rest on demand.
     void breve()
     {
-        const Explicacion x
-            = explicar(analizar_respuesta("1000005", "1000", true, Idioma::EN), Idioma::EN);
+        const IdiomaPrueba ingles(Idioma::EN);
+        const Explicacion x = explicar(analizar_respuesta("1000005", "1000", true, Idioma::EN));
         QCOMPARE(x.breve(), QStringLiteral("Time ran out.\n"
                                            "It was: [1] [000] [005]\n"
                                            "You wrote: 1000\n"
                                            "millions: you wrote nothing, it was 1"));
         QVERIFY(x.tiene_mas());
-        QVERIFY(!explicar(analizar_respuesta("12,5", "12,6", false, Idioma::ES), Idioma::ES).tiene_mas());
+        QVERIFY(!explicar(analizar_respuesta("12,5", "12,6", false, Idioma::ES)).tiene_mas());
     }
 
     // An answer judged in one language and explained in the other keeps its
@@ -758,9 +761,10 @@ private slots:
         QFETCH(QString, traducida);
         const AnalisisRespuesta a = analizar_respuesta(esperada, escrita, false, juicio);
         const Idioma otro = juicio == Idioma::ES ? Idioma::EN : Idioma::ES;
-        QCOMPARE(explicar(a, otro).completa(), traducida);
+        const IdiomaPrueba en_otro(otro);
+        QCOMPARE(explicar(a).completa(), traducida);
     }
 };
 
-QTEST_APPLESS_MAIN(TestTipoError)
+QTEST_GUILESS_MAIN(TestTipoError)
 #include "tst_tipo_error.moc"

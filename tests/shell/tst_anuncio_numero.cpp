@@ -477,7 +477,7 @@ void TstAnuncioNumero::voz_que_contesta_tarde()
     control<QCheckBox>("cbEscuchar")->click();
     QCoreApplication::processEvents();
     m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
-    QCOMPARE(estado_escuchar().at(6), motivo_breve_sin_voz(EstadoVoz::sin_respuesta, Idioma::ES));
+    QCOMPARE(estado_escuchar().at(6), motivo_breve_sin_voz(EstadoVoz::sin_respuesta));
     emit lenta.estado_conocido(Idioma::ES, EstadoVoz::disponible);
     const QStringList tarde = estado_escuchar();
     QCOMPARE(QStringList({tarde.at(0), tarde.at(1), tarde.at(6)}),
@@ -647,13 +647,13 @@ void TstAnuncioNumero::servicio_de_voz_colgado()
     QVERIFY2(hueco < 1000, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(hueco)));
 
     m_tiempo->avanzar(AnuncioNumero::plazo_voz_ms);
-    const QString es = motivo_sin_voz(EstadoVoz::sin_respuesta, Idioma::ES);
+    const QString es = motivo_sin_voz(EstadoVoz::sin_respuesta);
     QCOMPARE(estado_escuchar(), QStringList({"Escuchar (sin voz)", "01001", es, "Escuchar (sin voz)", es, es,
-                                             motivo_breve_sin_voz(EstadoVoz::sin_respuesta, Idioma::ES)}));
+                                             motivo_breve_sin_voz(EstadoVoz::sin_respuesta)}));
     QTest::mouseClick(control<QPushButton>("Button4"), Qt::LeftButton);
-    const QString en = motivo_sin_voz(EstadoVoz::sin_respuesta, Idioma::EN);
+    const QString en = motivo_sin_voz(EstadoVoz::sin_respuesta);
     QCOMPARE(estado_escuchar(), QStringList({"Listen (no voice)", "01001", en, "Listen (no voice)", en, en,
-                                             motivo_breve_sin_voz(EstadoVoz::sin_respuesta, Idioma::EN)}));
+                                             motivo_breve_sin_voz(EstadoVoz::sin_respuesta)}));
     eProd()->clear();
     responder(QStringLiteral("1111"));
     QCOMPARE(control<QLabel>("lresultado")->text(), QStringLiteral(":-)"));
