@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Accesibilidad</name>
+    <message>
+        <source>Faltan las direcciones web en los ajustes: este enlace no abre nada.</source>
+        <translation>The web addresses are not set in Settings: this link opens nothing.</translation>
+    </message>
+</context>
+<context>
     <name>AnuncioNumero</name>
     <message>
         <source>Escucha el número</source>
@@ -33,110 +40,190 @@
     </message>
 </context>
 <context>
+    <name>Aplicacion</name>
+    <message>
+        <source>No se puede aplicar el estilo visual &quot;%1&quot;: %2</source>
+        <translation>The visual style &quot;%1&quot; cannot be applied: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivoPerfil</name>
+    <message>
+        <source>Esta instalación no dispone de la codificación Windows-1252.</source>
+        <translation>This installation has no Windows-1252 encoding.</translation>
+    </message>
+    <message>
+        <source>El texto no es Windows-1252 válido.</source>
+        <translation>The text is not valid Windows-1252.</translation>
+    </message>
+    <message>
+        <source>El texto no es UTF-8 válido.</source>
+        <translation>The text is not valid UTF-8.</translation>
+    </message>
+    <message>
+        <source>El texto no es UTF-16 válido.</source>
+        <translation>The text is not valid UTF-16.</translation>
+    </message>
+    <message>
+        <source>No se pudo apartar (%1); sigue en «%2».</source>
+        <translation>It could not be set aside (%1); it stays at «%2».</translation>
+    </message>
+    <message>
+        <source>Se conservó intacto como «%1».</source>
+        <translation>It was kept untouched as «%1».</translation>
+    </message>
+    <message>
+        <source>No se encuentra la carpeta de datos del usuario.</source>
+        <translation>The user&apos;s data folder cannot be found.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta de datos «%1».</source>
+        <translation>The data folder «%1» could not be created.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el perfil «%1»: %2</source>
+        <translation>The profile «%1» could not be read: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el perfil «%1»: %2</source>
+        <translation>The profile «%1» could not be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClaveUsuario</name>
+    <message>
+        <source>La dirección «%1» no puede dar nombre a un archivo de perfil: %2</source>
+        <translation>The address «%1» cannot name a profile file: %2</translation>
+    </message>
+    <message>
+        <source>contiene «%1», que no se admite en nombres de archivo.</source>
+        <translation>it holds «%1», which a file name cannot hold.</translation>
+    </message>
+    <message>
+        <source>es demasiado larga: el nombre del archivo ocuparía %1 bytes y la carpeta de datos admite %2.</source>
+        <translation>it is too long: the file name would take %1 bytes and the data folder allows %2.</translation>
+    </message>
+    <message>
+        <source>el archivo quedaría fuera de la carpeta de datos.</source>
+        <translation>the file would lie outside the data folder.</translation>
+    </message>
+</context>
+<context>
+    <name>CuentaAtras</name>
+    <message>
+        <source>Tiempo restante</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>DialogoAjustes</name>
     <message>
         <source>Ajustes</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Correo de los reportes (SMTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Report mail (SMTP)</translation>
     </message>
     <message>
         <source>Servidor SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP server:</translation>
     </message>
     <message>
         <source>Puerto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Usuario:</source>
-        <translation type="unfinished">User:</translation>
+        <translation>User:</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Remitente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender:</translation>
     </message>
     <message>
         <source>Organización:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organization:</translation>
     </message>
     <message>
         <source>Certificado CA adicional:</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional CA certificate:</translation>
     </message>
     <message>
         <source>solo las raíces del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>only the system&apos;s roots</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Pasarela de tuits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweet gateway:</translation>
     </message>
     <message>
         <source>Servicios web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web services</translation>
     </message>
     <message>
         <source>Servidor de resultados:</source>
-        <translation type="unfinished"></translation>
+        <translation>Results server:</translation>
     </message>
     <message>
         <source>Sitio web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web site:</translation>
     </message>
     <message>
         <source>Servidor de anuncios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertisement server:</translation>
     </message>
     <message>
         <source>Cuenta de prueba del envío</source>
-        <translation type="unfinished"></translation>
+        <translation>Test account of the mail window</translation>
     </message>
     <message>
         <source>Cuenta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account:</translation>
     </message>
     <message>
         <source>Direcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Addresses</translation>
     </message>
     <message>
         <source>Correo de prácticas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice address:</translation>
     </message>
     <message>
         <source>Correo de ejemplo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Example address:</translation>
     </message>
     <message>
         <source>Usuario de Twitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter user:</translation>
     </message>
     <message>
         <source>Correo del juego:</source>
-        <translation type="unfinished"></translation>
+        <translation>Game address:</translation>
     </message>
     <message>
         <source>Correo de contacto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact address:</translation>
     </message>
     <message>
         <source>Alto contraste</source>
-        <translation type="unfinished">High contrast</translation>
+        <translation>High contrast</translation>
     </message>
     <message>
         <source>Las contraseñas se guardan en el llavero del sistema, nunca en el archivo de ajustes. Sin llavero se toman de las variables de entorno CIFRABEL_CLAVE_SMTP y CIFRABEL_CLAVE_PRUEBA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwords are kept in the system keyring, never in the settings file. Without a keyring they are taken from the environment variables CIFRABEL_CLAVE_SMTP and CIFRABEL_CLAVE_PRUEBA.</translation>
     </message>
 </context>
 <context>
@@ -160,6 +247,17 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EnviosPendientes</name>
+    <message>
+        <source>No se pudo enviar el informe (%1). Queda guardado para enviar más tarde.</source>
+        <translation>The report could not be sent (%1). It has been saved to send later.</translation>
+    </message>
+    <message>
+        <source>Enviar pendientes (%1)</source>
+        <translation>Send pending (%1)</translation>
     </message>
 </context>
 <context>
@@ -235,6 +333,45 @@
     <message>
         <source>No se pudo leer el historial de respuestas.</source>
         <translation>The answer history could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>Habilidad</name>
+    <message>
+        <source>Cifras: %1</source>
+        <translation>Digits: %1</translation>
+    </message>
+    <message>
+        <source>Grupos en su escala: %1</source>
+        <translation>Groups in their scale: %1</translation>
+    </message>
+    <message>
+        <source>Ceros en los %1</source>
+        <translation>Zeros in the %1</translation>
+    </message>
+    <message>
+        <source>Grupos de tres ceros: %1</source>
+        <translation>Groups of three zeros: %1</translation>
+    </message>
+    <message>
+        <source>«Un» ante la escala: %1</source>
+        <translation>“One” before the scale: %1</translation>
+    </message>
+    <message>
+        <source>Decimales: %1</source>
+        <translation>Decimals: %1</translation>
+    </message>
+    <message>
+        <source>Signo decimal: %1</source>
+        <translation>Decimal sign: %1</translation>
+    </message>
+    <message>
+        <source>Ceros tras la coma: %1</source>
+        <translation>Zeros after the point: %1</translation>
+    </message>
+    <message>
+        <source>A tiempo: %1</source>
+        <translation>In time: %1</translation>
     </message>
 </context>
 <context>
@@ -439,23 +576,23 @@
     <name>TFjuego</name>
     <message>
         <source>Posición</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Reiniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Tesoria</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesoria</translation>
     </message>
     <message>
         <source>Balance de tesorones</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de tesorones</translation>
     </message>
     <message>
         <source>Valor de la moneda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la moneda:</translation>
     </message>
     <message>
         <source>1</source>
@@ -463,11 +600,11 @@
     </message>
     <message>
         <source>Valor de la moneda</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la moneda</translation>
     </message>
     <message>
         <source>Crédito:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédito:</translation>
     </message>
     <message>
         <source>20</source>
@@ -475,11 +612,11 @@
     </message>
     <message>
         <source>Crédito</source>
-        <translation type="unfinished">Credit</translation>
+        <translation>Crédito</translation>
     </message>
     <message>
         <source>Ganadas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas:</translation>
     </message>
     <message>
         <source>0</source>
@@ -487,35 +624,35 @@
     </message>
     <message>
         <source>Ganadas</source>
-        <translation type="unfinished">Earned</translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>crédito pagado:</source>
-        <translation type="unfinished"></translation>
+        <translation>crédito pagado:</translation>
     </message>
     <message>
         <source>Crédito pagado</source>
-        <translation type="unfinished">Credit paid</translation>
+        <translation>Crédito pagado</translation>
     </message>
     <message>
         <source>Entradas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas:</translation>
     </message>
     <message>
         <source>Entradas</source>
-        <translation type="unfinished">Entry fees</translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Multas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multas:</translation>
     </message>
     <message>
         <source>Multas</source>
-        <translation type="unfinished">Penalties</translation>
+        <translation>Multas</translation>
     </message>
     <message>
         <source>Balance final:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance final:</translation>
     </message>
     <message>
         <source>-20</source>
@@ -523,11 +660,11 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished">Balance</translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Posición:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición:</translation>
     </message>
     <message>
         <source>Preparatorio</source>
@@ -535,11 +672,11 @@
     </message>
     <message>
         <source>Retrocesos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocesos:</translation>
     </message>
     <message>
         <source>Retrocesos</source>
-        <translation type="unfinished">Step backs</translation>
+        <translation>Retrocesos</translation>
     </message>
 </context>
 <context>
@@ -600,26 +737,72 @@ El crédito no se olvida. Quien se va a descansar sin haberlo pagado descubre al
 Hacer mal las cosas también tiene su precio. Un número mal copiado trae una multa de hasta el cuarenta por ciento de lo ganado, y además el tesorón de quien se equivoca se devalúa: cada pieza siguiente le rinde menos. Muchos errores seguidos hacen retroceder a cualquiera en la escalera, y más de un banquero ha vuelto a ser aprendiz por distraído.
 
 Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sino en la atención. Quien lee con cuidado, piensa antes de escribir y no se rinde ante los números largos llega tarde o temprano a lo más alto. ¿Te atreves a intentarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>En un paìs llamado Tesoria todas las personas comienzan su vida pobres. Nadie hereda fortunas ni tierras: cada habitante llega al mundo con los bolsillos vacíos y con una sola riqueza, la habilidad de sus manos y de su cabeza. La moneda oficial del paìs es el tesorón, una pieza redonda y brillante que lleva grabada una balanza, porque en Tesoria todo se pesa y todo se cuenta.
+
+Como nadie tiene con qué empezar, el Banco de Tesoria presta a cada joven un crédito de 20 tesorones para que pueda trabajar. Con ese dinero se compran las herramientas y, sobre todo, se paga la entrada al taller: en Tesoria quien quiere trabajar paga una entrada de 5 tesorones cada vez que cruza la puerta de la faena.
+
+El trabajo consiste en escribir cifras. Los escribanos de Tesoria leen números escritos con palabras y los copian en cifras en los grandes libros del reino. Cada pieza bien hecha se paga, y se paga mejor cuanto más alta es la clase social de quien la hace. Los quebrados ganan apenas un tesorón por pieza; los aprendices y los artesanos ganan algo más; los comerciantes y los banqueros cobran varias veces eso, y los magnates globales, que viven en lo alto de la escalera, reciben por una sola pieza lo que un quebrado gana en una semana. Nadie sube por suerte: se sube trabajando bien, número tras número.
+
+El crédito no se olvida. Quien se va a descansar sin haberlo pagado descubre al volver que ha crecido un poco, como crece la hierba mientras uno duerme. Por eso los tesorianos prudentes pagan primero lo que deben y solo después guardan sus ganancias.
+
+Hacer mal las cosas también tiene su precio. Un número mal copiado trae una multa de hasta el cuarenta por ciento de lo ganado, y además el tesorón de quien se equivoca se devalúa: cada pieza siguiente le rinde menos. Muchos errores seguidos hacen retroceder a cualquiera en la escalera, y más de un banquero ha vuelto a ser aprendiz por distraído.
+
+Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sino en la atención. Quien lee con cuidado, piensa antes de escribir y no se rinde ante los números largos llega tarde o temprano a lo más alto. ¿Te atreves a intentarlo?</translation>
     </message>
     <message>
         <source>Progreso</source>
         <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Estamos practicando</source>
+        <translation>Estamos practicando</translation>
+    </message>
+    <message>
+        <source>Juego</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Estamos Jugando!</source>
+        <translation>Estamos Jugando!</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Descansando</source>
+        <translation>Descansando</translation>
+    </message>
+    <message>
+        <source>Cifrabel</source>
+        <translation>Cifrabel</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
     <name>TFregistroInternet</name>
     <message>
         <source>Registro Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro Internet</translation>
     </message>
     <message>
         <source>Conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -953,51 +1136,51 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     <name>TfrmMessageEditor</name>
     <message>
         <source>Message Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Message Editor</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;To:</translation>
     </message>
     <message>
         <source>&amp;CC:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CC:</translation>
     </message>
     <message>
         <source>BCC:</source>
-        <translation type="unfinished"></translation>
+        <translation>BCC:</translation>
     </message>
     <message>
         <source>&amp;Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subject:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priority:</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Lowest</translation>
     </message>
     <message>
         <source>Return &amp;Reciept</source>
-        <translation type="unfinished"></translation>
+        <translation>Return &amp;Reciept</translation>
     </message>
     <message>
         <source>Bloque_falla</source>
@@ -1005,19 +1188,19 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>Filename/ContentType</source>
-        <translation type="unfinished"></translation>
+        <translation>Filename/ContentType</translation>
     </message>
     <message>
         <source>File Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>File Attachment</translation>
     </message>
     <message>
         <source>Text Content Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Content Type</translation>
     </message>
     <message>
         <source>text/plain</source>
@@ -1025,15 +1208,15 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     </message>
     <message>
         <source>&amp;Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Advanced</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Sen&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen&amp;d</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@ QString minusculas_ascii(QString texto)
     return texto;
 }
 
+// The decimal sign is part of the figures, not a text.
 QString esperada_en_idioma(QString esperada, numwords::Idioma idioma)
 {
     if (idioma == numwords::Idioma::EN)

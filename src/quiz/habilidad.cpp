@@ -3,29 +3,30 @@
 #include "quiz/nombre_orden.h"
 #include "quiz/ordenes_magnitud.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
-using numwords::Idioma;
 
 namespace {
 
-// Every difficulty in its order, with its name's pattern in each language.
+// Every difficulty in its order, with its name's pattern; %1 is the order
+// of magnitude as the number words name it.
 struct Nombre {
     Dificultad dificultad;
-    const char *es;
-    const char *en;
+    const char *patron;
 };
 constexpr Nombre nombres[] = {
-    {Dificultad::Cifras, "Cifras: %1", "Digits: %1"},
-    {Dificultad::Escala, "Grupos en su escala: %1", "Groups in their scale: %1"},
-    {Dificultad::Ceros, "Ceros en los %1", "Zeros in the %1"},
-    {Dificultad::GruposCero, "Grupos de tres ceros: %1", "Groups of three zeros: %1"},
-    {Dificultad::UnAnteEscala, "«Un» ante la escala: %1", "“One” before the scale: %1"},
-    {Dificultad::LugaresDecimales, "Decimales: %1", "Decimals: %1"},
-    {Dificultad::SignoDecimal, "Signo decimal: %1", "Decimal sign: %1"},
-    {Dificultad::CerosTrasComa, "Ceros tras la coma: %1", "Zeros after the point: %1"},
-    {Dificultad::Tiempo, "A tiempo: %1", "In time: %1"},
+    {Dificultad::Cifras, QT_TRANSLATE_NOOP("Habilidad", "Cifras: %1")},
+    {Dificultad::Escala, QT_TRANSLATE_NOOP("Habilidad", "Grupos en su escala: %1")},
+    {Dificultad::Ceros, QT_TRANSLATE_NOOP("Habilidad", "Ceros en los %1")},
+    {Dificultad::GruposCero, QT_TRANSLATE_NOOP("Habilidad", "Grupos de tres ceros: %1")},
+    {Dificultad::UnAnteEscala, QT_TRANSLATE_NOOP("Habilidad", "«Un» ante la escala: %1")},
+    {Dificultad::LugaresDecimales, QT_TRANSLATE_NOOP("Habilidad", "Decimales: %1")},
+    {Dificultad::SignoDecimal, QT_TRANSLATE_NOOP("Habilidad", "Signo decimal: %1")},
+    {Dificultad::CerosTrasComa, QT_TRANSLATE_NOOP("Habilidad", "Ceros tras la coma: %1")},
+    {Dificultad::Tiempo, QT_TRANSLATE_NOOP("Habilidad", "A tiempo: %1")},
 };
 
 bool en_la_tabla(int orden)
@@ -90,11 +91,11 @@ QList<Habilidad> todas_las_habilidades()
     return lista;
 }
 
-QString nombre_habilidad(Habilidad h, Idioma idioma)
+QString nombre_habilidad(Habilidad h)
 {
     for (const Nombre &n : nombres) {
         if (n.dificultad == h.dificultad)
-            return QString::fromUtf8(idioma == Idioma::EN ? n.en : n.es).arg(nombre_orden(h.orden, idioma));
+            return QCoreApplication::translate("Habilidad", n.patron).arg(nombre_orden(h.orden, numwords::idioma));
     }
     return {};
 }

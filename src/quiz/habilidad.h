@@ -48,9 +48,9 @@ QList<Habilidad> habilidades_del_orden(int orden);
 // Every skill of every order of magnitude, order by order.
 QList<Habilidad> todas_las_habilidades();
 
-// The skill in plain words: "Ceros en los millones", "Decimales: milésimos" /
-// "Zeros in the millions", "Decimals: thousandths".
-QString nombre_habilidad(Habilidad habilidad, numwords::Idioma idioma);
+// The skill in plain words, in the interface's language: "Ceros en los
+// millones", "Decimales: milésimos".
+QString nombre_habilidad(Habilidad habilidad);
 
 // The fixed zeros that every number of a fraction order has after the comma
 // (15 for the trillonesimos, 0 for the milésimos); 0 for a whole order.

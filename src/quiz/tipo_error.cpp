@@ -655,7 +655,9 @@ QString linea_decimales(const AnalisisRespuesta &a)
     return Textos::tr("Decimales fuera de lugar.");
 }
 
-// The decimal sign of the judgement's language.
+// The decimal sign of the language the answer was judged in (which may not be
+// the interface's now): the sentence is chosen by that fact, in the
+// interface's words.
 QString linea_signo(Idioma juicio)
 {
     if (juicio == Idioma::EN)

@@ -201,11 +201,8 @@ bool DestinoEnlace::puede_abrir(QWidget *enlace) const
         }
         return true;
     }
-    const QString aviso =
-        numwords::idioma == numwords::Idioma::EN
-            ? QStringLiteral("The web addresses are not set in Settings: this link opens nothing.")
-            : QString::fromUtf8(
-                  "Faltan las direcciones web en los ajustes: este enlace no abre nada.");
+    const QString aviso = QCoreApplication::translate(
+        "Accesibilidad", "Faltan las direcciones web en los ajustes: este enlace no abre nada.");
     if (enlace->accessibleDescription() != enlace->toolTip() || enlace->toolTip().isEmpty())
         enlace->setProperty(guardada, enlace->accessibleDescription());
     enlace->setToolTip(aviso);

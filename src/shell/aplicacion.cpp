@@ -65,7 +65,7 @@ bool aplicar_estilo(const QString &nombre)
 {
     QFile hoja(archivo_de_estilo(nombre));
     if (!hoja.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        mostrar_mensaje(nullptr, QStringLiteral("No se puede aplicar el estilo visual \"%1\": %2")
+        mostrar_mensaje(nullptr, QCoreApplication::translate("Aplicacion", "No se puede aplicar el estilo visual \"%1\": %2")
                                      .arg(nombre, hoja.errorString()));
         return false;
     }

@@ -39,10 +39,10 @@ QString decodificar_windows1252(const QByteArray &bytes)
 {
     QStringDecoder decodificador(nombre_windows1252, sin_estado());
     if (!decodificador.isValid())
-        throw ErrorPerfil(QStringLiteral("Esta instalación no dispone de la codificación Windows-1252."));
+        throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "Esta instalación no dispone de la codificación Windows-1252."));
     QString texto = decodificador.decode(bytes);
     if (decodificador.hasError())
-        throw ErrorPerfil(QStringLiteral("El texto no es Windows-1252 válido."));
+        throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "El texto no es Windows-1252 válido."));
     return texto;
 }
 
@@ -56,7 +56,7 @@ QString decodificar(const QByteArray &bytes, CodificacionPerfil codificacion)
         QStringDecoder decodificador(QStringConverter::Utf8, sin_estado());
         QString texto = decodificador.decode(bytes);
         if (decodificador.hasError())
-            throw ErrorPerfil(QStringLiteral("El texto no es UTF-8 válido."));
+            throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "El texto no es UTF-8 válido."));
         return texto;
     }
     case CodificacionPerfil::Utf16LE:
@@ -68,7 +68,7 @@ QString decodificar(const QByteArray &bytes, CodificacionPerfil codificacion)
                                      sin_estado());
         QString texto = decodificador.decode(bytes);
         if (decodificador.hasError() || bytes.size() % 2 != 0 || !QStringView(texto).isValidUtf16())
-            throw ErrorPerfil(QStringLiteral("El texto no es UTF-16 válido."));
+            throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "El texto no es UTF-16 válido."));
         return texto;
     }
     }
@@ -99,7 +99,7 @@ std::optional<QByteArray> codificar_windows1252(const QString &texto)
 {
     QStringEncoder codificador(nombre_windows1252, sin_estado());
     if (!codificador.isValid())
-        throw ErrorPerfil(QStringLiteral("Esta instalación no dispone de la codificación Windows-1252."));
+        throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "Esta instalación no dispone de la codificación Windows-1252."));
     QByteArray bytes = codificador.encode(texto);
     // The read-back also catches a character replaced by a look-alike.
     if (codificador.hasError() || decodificar_windows1252(bytes) != texto)
@@ -120,19 +120,16 @@ ErrorPerfil fallo_de_lectura(const QString &ruta, const QString &mensaje)
 {
     if (!QFileInfo(ruta).isFile())
         return ErrorPerfil(mensaje);
-    const bool ingles = numwords::idioma == numwords::Idioma::EN;
     QString motivo;
     const QString apartado = apartar_archivo(ruta, &motivo);
     if (apartado.isEmpty()) {
-        return ErrorPerfil(mensaje
-                           + (ingles ? QStringLiteral(" It could not be set aside (%1); it stays at «%2».")
-                                     : QStringLiteral(" No se pudo apartar (%1); sigue en «%2».")
-                             ).arg(motivo, nombre_ruta(ruta)));
+        return ErrorPerfil(mensaje + u' '
+                           + QCoreApplication::translate("ArchivoPerfil", "No se pudo apartar (%1); sigue en «%2».")
+                                 .arg(motivo, nombre_ruta(ruta)));
     }
-    return ErrorPerfil(mensaje
-                           + (ingles ? QStringLiteral(" It was kept untouched as «%1».")
-                                     : QStringLiteral(" Se conservó intacto como «%1».")
-                             ).arg(nombre_ruta(apartado)),
+    return ErrorPerfil(mensaje + u' '
+                           + QCoreApplication::translate("ArchivoPerfil", "Se conservó intacto como «%1».")
+                                 .arg(nombre_ruta(apartado)),
                        apartado);
 }
 
@@ -193,9 +190,9 @@ QString carpeta_datos()
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
     if (carpeta.isEmpty())
-        throw ErrorPerfil(QStringLiteral("No se encuentra la carpeta de datos del usuario."));
+        throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "No se encuentra la carpeta de datos del usuario."));
     if (!QDir().mkpath(carpeta)) {
-        throw ErrorPerfil(QStringLiteral("No se pudo crear la carpeta de datos «%1».")
+        throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "No se pudo crear la carpeta de datos «%1».")
                               .arg(nombre_ruta(carpeta)));
     }
     return QDir::cleanPath(carpeta);
@@ -213,7 +210,7 @@ bool cargar_perfil(const QString &ruta, RegistroPerfil &registro)
     QFile archivo(ruta);
     const auto fallo = [&](const QString &motivo) {
         archivo.close();
-        return fallo_de_lectura(ruta, QStringLiteral("No se pudo leer el perfil «%1»: %2")
+        return fallo_de_lectura(ruta, QCoreApplication::translate("ArchivoPerfil", "No se pudo leer el perfil «%1»: %2")
                                           .arg(nombre_ruta(ruta), motivo));
     };
     if (!archivo.open(QIODevice::ReadOnly))
@@ -241,7 +238,7 @@ void guardar_perfil(const QString &ruta, const RegistroPerfil &registro)
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         || archivo.write(bytes) != bytes.size()
         || !archivo.commit()) {
-        throw ErrorPerfil(QStringLiteral("No se pudo guardar el perfil «%1»: %2")
+        throw ErrorPerfil(QCoreApplication::translate("ArchivoPerfil", "No se pudo guardar el perfil «%1»: %2")
                               .arg(nombre_ruta(ruta), archivo.errorString()));
     }
 }

@@ -3,6 +3,7 @@
 #include "shell/archivo_perfil.h"
 #include "shell/error_perfil.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,35 +55,31 @@ qsizetype tamano_nombre(const QString &nombre)
 #endif
 }
 
-// The refusal as a whole sentence, the reason given in both languages.
-QString rechazo(const QString &usuario, numwords::Idioma idioma, const QString &es, const QString &en)
+// The refusals' texts, in the interface's language.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(ClaveUsuario)
+};
+
+// The refusal as a whole sentence.
+QString rechazo(const QString &usuario, const QString &por_que)
 {
-    if (idioma == numwords::Idioma::EN)
-        return QStringLiteral("The address «%1» cannot name a profile file: %2").arg(usuario, en);
-    return QStringLiteral("La dirección «%1» no puede dar nombre a un archivo de perfil: %2").arg(usuario, es);
+    return Textos::tr("La dirección «%1» no puede dar nombre a un archivo de perfil: %2").arg(usuario, por_que);
 }
 
-QString motivo(const QString &clave, const QString &usuario, numwords::Idioma idioma)
+QString motivo(const QString &clave, const QString &usuario)
 {
     const auto prohibido = std::find_if_not(clave.cbegin(), clave.cend(), permitido_en_nombre);
     if (prohibido != clave.cend()) {
-        const QString caracter = mostrar_caracter(*prohibido);
-        return rechazo(usuario, idioma,
-                       QStringLiteral("contiene «%1», que no se admite en nombres de archivo.").arg(caracter),
-                       QStringLiteral("it holds «%1», which a file name cannot hold.").arg(caracter));
+        return rechazo(usuario, Textos::tr("contiene «%1», que no se admite en nombres de archivo.")
+                                    .arg(mostrar_caracter(*prohibido)));
     }
     const qsizetype maximo = nombre_maximo(carpeta_datos());
     const qsizetype tamano = tamano_nombre(prefijo_archivo + clave);
     if (tamano > maximo) {
-        return rechazo(usuario, idioma,
-                       QStringLiteral("es demasiado larga: el nombre del archivo ocuparía %1 bytes "
-                                      "y la carpeta de datos admite %2.")
-                           .arg(tamano)
-                           .arg(maximo),
-                       QStringLiteral("it is too long: the file name would take %1 bytes "
-                                      "and the data folder allows %2.")
-                           .arg(tamano)
-                           .arg(maximo));
+        return rechazo(usuario, Textos::tr("es demasiado larga: el nombre del archivo ocuparía %1 bytes "
+                                           "y la carpeta de datos admite %2.")
+                                    .arg(tamano)
+                                    .arg(maximo));
     }
     return QString();
 }
@@ -97,22 +94,20 @@ QString clave_usuario(const QString &usuario)
     return clave + QStringLiteral(".txt");
 }
 
-QString motivo_direccion_invalida(const QString &usuario, numwords::Idioma idioma)
+QString motivo_direccion_invalida(const QString &usuario)
 {
-    return motivo(clave_usuario(usuario), usuario, idioma);
+    return motivo(clave_usuario(usuario), usuario);
 }
 
 QString ruta_perfil_usuario(const QString &clave, const QString &usuario)
 {
-    if (const QString por_que = motivo(clave, usuario, numwords::idioma); !por_que.isEmpty())
+    if (const QString por_que = motivo(clave, usuario); !por_que.isEmpty())
         throw ErrorPerfil(por_que);
 
     const QString carpeta = carpeta_datos();
     const QString ruta = QDir::cleanPath(carpeta + u'/' + prefijo_archivo + clave);
     if (QFileInfo(ruta).absolutePath() != QFileInfo(carpeta).absoluteFilePath()) {
-        throw ErrorPerfil(rechazo(usuario, numwords::idioma,
-                                  QStringLiteral("el archivo quedaría fuera de la carpeta de datos."),
-                                  QStringLiteral("the file would lie outside the data folder.")));
+        throw ErrorPerfil(rechazo(usuario, Textos::tr("el archivo quedaría fuera de la carpeta de datos.")));
     }
     return ruta;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "numwords/numero_a_letras.h"
-
 #include <QString>
 
 // The key that names a pupil's own profile file: the address with every "@"
@@ -11,13 +9,13 @@
 QString clave_usuario(const QString &usuario);
 
 // Why the address cannot name a pupil's profile file, as a whole sentence in
-// the language given; an empty text when it can. The key comes from typed
+// the interface's language; an empty text when it can. The key comes from typed
 // text, so it is refused when it holds a path separator, any of
 // \ / : * ? " < > | or a control character, or when "Cifrabel_" + key takes
 // more bytes than a file name may take in the data folder's file system
 // (130 "ñ" are 260 bytes in UTF-8, past the usual 255). Throws ErrorPerfil
 // when there is no data folder to ask.
-QString motivo_direccion_invalida(const QString &usuario, numwords::Idioma idioma);
+QString motivo_direccion_invalida(const QString &usuario);
 
 // The user profile file of a key, "Cifrabel_" + key in carpeta_datos(). A key
 // that cannot name a file (as above) is refused with an ErrorPerfil whose

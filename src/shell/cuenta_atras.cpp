@@ -4,17 +4,13 @@
 #include "numwords/numero_a_letras.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
-
-bool en_ingles()
-{
-    return numwords::idioma == numwords::Idioma::EN;
-}
 
 // A progress bar whose value is read when a screen reader asks for it. It
 // never sends a value-change event: Orca speaks those of progress bars.
@@ -29,9 +25,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return en_ingles() ? QStringLiteral("Time left") : QStringLiteral("Tiempo restante");
+            return QCoreApplication::translate("CuentaAtras", "Tiempo restante");
         if (t == QAccessible::Value)
-            return QStringLiteral("%1 s").arg(barra()->segundos_restantes());
+            return QCoreApplication::translate("CuentaAtras", "%1 s").arg(barra()->segundos_restantes());
         return QAccessibleWidget::text(t);
     }
 

@@ -9,14 +9,16 @@
 #include "report/tfregistrointernet.h"
 #include "shell/archivo_perfil.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QThread>
 
-QString aviso_guardado(const QString &motivo, numwords::Idioma idioma)
+QString aviso_guardado(const QString &motivo)
 {
-    return idioma == numwords::Idioma::EN
-               ? QStringLiteral("The report could not be sent (%1). It has been saved to send later.").arg(motivo)
-               : QStringLiteral("No se pudo enviar el informe (%1). Queda guardado para enviar más tarde.").arg(motivo);
+    return QCoreApplication::translate(
+               "EnviosPendientes", "No se pudo enviar el informe (%1). Queda guardado para enviar más tarde.")
+        .arg(motivo);
 }
 
 EnviosPendientes::EnviosPendientes(QWidget *ventana, QPushButton *boton)
@@ -25,6 +27,8 @@ EnviosPendientes::EnviosPendientes(QWidget *ventana, QPushButton *boton)
     if (m_boton) {
         connect(m_boton, &QPushButton::clicked, this,
                 [this] { proteger(m_ventana, [this] { enviar_en_segundo_plano(); }); });
+        // Told of a change of language through its button.
+        m_boton->installEventFilter(this);
     }
     escribir_textos();
 }
@@ -105,7 +109,7 @@ void EnviosPendientes::guardar(const Pendiente &pendiente, const QString &motivo
     bandeja().guardar(pendiente);
     escribir_textos();
     if (m_sin_avisos == 0)
-        mostrar_mensaje(m_ventana, aviso_guardado(motivo, numwords::idioma));
+        mostrar_mensaje(m_ventana, aviso_guardado(motivo));
 }
 
 void EnviosPendientes::enviar_en_segundo_plano()
@@ -152,14 +156,19 @@ void EnviosPendientes::al_terminar_pasada()
     }
 }
 
+bool EnviosPendientes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_boton && evento->type() == QEvent::LanguageChange)
+        escribir_textos();
+    return QObject::eventFilter(objeto, evento);
+}
+
 void EnviosPendientes::escribir_textos()
 {
     if (!m_boton)
         return;
     const int n = cuantos();
-    const bool ingles = numwords::idioma == numwords::Idioma::EN;
-    const QString texto =
-        (ingles ? QStringLiteral("Send pending (%1)") : QStringLiteral("Enviar pendientes (%1)")).arg(n);
+    const QString texto = tr("Enviar pendientes (%1)").arg(n);
     m_boton->setText(texto);
     // Named by its text, as every button of the window.
     m_boton->setAccessibleName(texto);

@@ -20,8 +20,8 @@ class QThread;
 class QWidget;
 
 // The sentence that tells the user a report was kept in the outbox, with the
-// reason it could not go, in the language given.
-QString aviso_guardado(const QString &motivo, numwords::Idioma idioma);
+// reason it could not go, in the interface's language.
+QString aviso_guardado(const QString &motivo);
 
 // The main window's side of the outbox: the reports that could not be
 // delivered are kept there and the user is told; the waiting ones are sent
@@ -60,8 +60,13 @@ public:
     // How many reports wait; 0 when there is no data folder to look in.
     int cuantos() const;
 
-    // The button's text and state, in the current language.
+    // The button's text and state, in the interface's language.
     void escribir_textos();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+public:
 
     // While one lives, a report kept for later is not told in a box of its
     // own: the caller tells it with the rest (Stop's summary).

@@ -76,10 +76,10 @@ void TFnal::btPracticarClick()
 {
     proteger(this, [&] {
         const QString contacto = Ajustes::cargar().correo_contacto;
-        m_ui->lmodo->setText(QStringLiteral("Práctica"));
+        m_ui->lmodo->setText(tr("Práctica"));
         m_ui->eProd->setFocus();
         m_ui->eProd->selectAll();
-        m_ui->lbStatus->setText(QStringLiteral("Estamos practicando"));
+        m_ui->lbStatus->setText(tr("Estamos practicando"));
         m_sesion->practicar(contacto);
         m_ui->ga->detener();
     });
@@ -91,10 +91,10 @@ void TFnal::btJugarClick()
         const Ajustes ajustes = Ajustes::cargar();
         m_perfil->fijar_clave_usuario();
         m_sesion->jugar(ajustes.correo_contacto);
-        m_ui->lmodo->setText(QStringLiteral("Juego"));
+        m_ui->lmodo->setText(tr("Juego"));
         m_ui->eProd->setFocus();
         m_ui->eProd->selectAll();
-        m_ui->lbStatus->setText(QStringLiteral("Estamos Jugando!"));
+        m_ui->lbStatus->setText(tr("Estamos Jugando!"));
         m_ui->ga->detener();
         m_perfil->escribir_campos_de_juego(ajustes.correo_juego);
         m_perfil->cargar_usuario();
@@ -107,9 +107,8 @@ void TFnal::btDescansarClick()
         m_perfil->fijar_clave_usuario();
         m_sesion->descansar();
         m_envios->enviar_en_segundo_plano();
-        m_ui->lmodo->setText(numwords::idioma == numwords::Idioma::EN ? QStringLiteral("Rest")
-                                                                    : QStringLiteral("Descanso"));
-        m_ui->lbStatus->setText(QStringLiteral("Descansando"));
+        m_ui->lmodo->setText(tr("Descanso"));
+        m_ui->lbStatus->setText(tr("Descansando"));
 
         if (m_sesion->jugados() > 0) {
             // The pupil's figures are saved before the report goes out, and

@@ -56,7 +56,7 @@ private slots:
     {
         QTest::addColumn<Habilidad>("habilidad");
         for (const Habilidad &h : todas_las_habilidades())
-            QTest::addRow("%d %s", h.orden, qPrintable(nombre_habilidad(h, numwords::Idioma::EN))) << h;
+            QTest::addRow("%d %s", h.orden, qPrintable(nombre_habilidad(h))) << h;
     }
     // Every number belongs to its order (which also rules out a trailing
     // decimal zero), shows the skill's shape, is expected without its

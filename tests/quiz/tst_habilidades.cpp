@@ -1,6 +1,8 @@
 #include "quiz/clasificador_habilidades.h"
 #include "quiz/habilidad.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QSet>
 #include <QTest>
 
@@ -108,17 +110,19 @@ private slots:
         QFETCH(Dificultad, dificultad);
         QFETCH(QString, es);
         QFETCH(QString, en);
-        QCOMPARE(nombre_habilidad({orden, dificultad}, Idioma::ES), es);
-        QCOMPARE(nombre_habilidad({orden, dificultad}, Idioma::EN), en);
+        const QString en_espanol = nombre_habilidad({orden, dificultad});
+        const IdiomaPrueba ingles(Idioma::EN);
+        QCOMPARE(QStringList({en_espanol, nombre_habilidad({orden, dificultad})}), QStringList({es, en}));
     }
 
     // The progress tab lists skills by name alone, so no two may share one.
     void cada_habilidad_tiene_su_nombre()
     {
         for (const Idioma idioma : {Idioma::ES, Idioma::EN}) {
+            const IdiomaPrueba en_idioma(idioma);
             QSet<QString> vistos;
             for (const Habilidad &h : todas_las_habilidades()) {
-                const QString nombre = nombre_habilidad(h, idioma);
+                const QString nombre = nombre_habilidad(h);
                 QVERIFY2(!nombre.isEmpty() && !nombre.contains(u'%'), qPrintable(nombre));
                 QVERIFY2(!vistos.contains(nombre), qPrintable(nombre));
                 vistos.insert(nombre);
@@ -215,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestHabilidades)
+QTEST_GUILESS_MAIN(TestHabilidades)
 #include "tst_habilidades.moc"

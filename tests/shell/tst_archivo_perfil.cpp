@@ -6,6 +6,8 @@
 
 #include "limite_tamano.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -427,21 +429,24 @@ void TstArchivoPerfil::ilegible_apartado()
     const QString ruta = usuario.isEmpty() ? ruta_perfil_general()
                                            : ruta_perfil_usuario(clave_usuario(usuario), usuario);
     escribir_archivo(ruta, contenido);
-    numwords::idioma = idioma;
     RegistroPerfil registro(QStringLiteral("a@b.c"));
     const QStringList antes = registro.lineas();
     QString mensaje;
     QString apartado;
-    try {
-        cargar_perfil(ruta, registro);
-    } catch (const ErrorPerfil &e) {
-        mensaje = QString::fromUtf8(e.what());
-        apartado = e.apartado();
+    {
+        const IdiomaPrueba en_idioma(idioma);
+        try {
+            cargar_perfil(ruta, registro);
+        } catch (const ErrorPerfil &e) {
+            mensaje = QString::fromUtf8(e.what());
+            apartado = e.apartado();
+        }
     }
-    numwords::idioma = numwords::Idioma::ES;
     QVERIFY2(!apartado.isEmpty(), qPrintable(mensaje));
     QCOMPARE(QFileInfo(apartado).absolutePath(), carpeta_datos());
-    QVERIFY(mensaje.startsWith(QStringLiteral("No se pudo leer el perfil «%1»: ").arg(QDir::toNativeSeparators(ruta))));
+    const QString comienzo = idioma == numwords::Idioma::EN ? QStringLiteral("The profile «%1» could not be read: ")
+                                                            : QStringLiteral("No se pudo leer el perfil «%1»: ");
+    QVERIFY2(mensaje.startsWith(comienzo.arg(QDir::toNativeSeparators(ruta))), qPrintable(mensaje));
     QVERIFY2(mensaje.endsWith(aviso.arg(QDir::toNativeSeparators(apartado))), qPrintable(mensaje));
     QCOMPARE(registro.lineas(), antes);
 

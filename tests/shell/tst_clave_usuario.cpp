@@ -2,6 +2,8 @@
 #include "shell/clave_usuario.h"
 #include "shell/error_perfil.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(numwords::Idioma)
@@ -130,18 +132,16 @@ void TstClaveUsuario::motivo()
     QFETCH(numwords::Idioma, idioma);
     QFETCH(QString, motivo);
 
-    QCOMPARE(motivo_direccion_invalida(usuario, idioma), motivo);
+    const IdiomaPrueba en_idioma(idioma);
+    QCOMPARE(motivo_direccion_invalida(usuario), motivo);
 
     // Stop refuses the same address with the same words, in the language set.
-    const numwords::Idioma antes = numwords::idioma;
-    numwords::idioma = idioma;
     QString rechazo;
     try {
         ruta_perfil_usuario(clave_usuario(usuario), usuario);
     } catch (const ErrorPerfil &e) {
         rechazo = QString::fromUtf8(e.what());
     }
-    numwords::idioma = antes;
     QCOMPARE(rechazo, motivo);
 }
 

@@ -412,6 +412,8 @@ void TstFnalPerfil::direccion_revisada_al_dejar_el_campo()
     pegar(campo, direccion);
     QTest::keyClick(campo, Qt::Key_Return);
     const QStringList al_salir = m_mensajes;
+    // In the language the address was checked in.
+    const QString motivo = motivo_direccion_invalida(direccion);
     m_mensajes.clear();
     v.parar();
     v.fnal.Button3Click();
@@ -420,8 +422,6 @@ void TstFnalPerfil::direccion_revisada_al_dejar_el_campo()
         QCOMPARE(al_salir, QStringList());
         return;
     }
-    const QString motivo = motivo_direccion_invalida(
-        direccion, ingles ? numwords::Idioma::EN : numwords::Idioma::ES);
     QVERIFY(motivo.contains(parte_del_motivo));
     QCOMPARE(al_salir, QStringList{motivo});
     // Stop refuses the address again and writes no file for it.

@@ -343,7 +343,8 @@ void TestSesionVentana::terminar_sin_respuestas()
     m_fnal->btJugarClick();
     m_fnal->TverificacionTimer();
     m_fnal->btPracticarClick();
-    numwords::idioma = idioma;
+    if (idioma == Idioma::EN)
+        m_fnal->Button4Click();
     m_fnal->btDescansarClick();
     const QString usuario = m_fnal->findChild<QLineEdit *>(QStringLiteral("edUsuario"))->text();
     QCOMPARE(QStringList({texto("lmodo"), texto("lbStatus"), estado(m_fnal->sesion().TRespuesta()),
