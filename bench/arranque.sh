@@ -8,6 +8,9 @@
 #
 #   bench/arranque.sh [--xvfb] [N]      (default: offscreen, N = 9)
 #
+# CIFRABEL_ANTERIOR=<path to another build's bin/cifrabel> measures that
+# build too, in the same turns (a change against main, in one run).
+#
 # Needs a built build/bin/cifrabel, a C++ compiler, pkg-config and
 # /usr/bin/time; --xvfb needs Xvfb.
 set -euo pipefail
@@ -64,12 +67,15 @@ mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2]
 
 declare -A tiempos memorias cantidad
 nombres=(vacia desnuda cifrabel)
+anterior="${CIFRABEL_ANTERIOR:-}"
+[[ -n "$anterior" ]] && nombres+=(anterior)
 for ((i = 0; i < corridas; ++i)); do
     for nombre in "${nombres[@]}"; do
         case "$nombre" in
         vacia) linea=$(medir "$tmp/ventana_desnuda" --vacia) ;;
         desnuda) linea=$(medir "$tmp/ventana_desnuda") ;;
         cifrabel) linea=$(medir "$programa") ;;
+        anterior) linea=$(medir "$anterior") ;;
         esac
         read -r us kib w <<<"$linea"
         tiempos[$nombre]+="$us"$'\n'
@@ -90,5 +96,10 @@ fila() { awk -v n="$1" -v us="$2" -v kib="$3" -v w="$4" 'BEGIN { printf "%-22s %
 fila "empty QApplication" "${t[vacia]}" "${m[vacia]}" "-"
 fila "bare window" "${t[desnuda]}" "${m[desnuda]}" "${cantidad[desnuda]}"
 fila "Cifrabel" "${t[cifrabel]}" "${m[cifrabel]}" "${cantidad[cifrabel]}"
+[[ -n "$anterior" ]] && fila "the other build" "${t[anterior]}" "${m[anterior]}" "${cantidad[anterior]}"
 awk -v a="${t[cifrabel]}" -v b="${t[desnuda]}" -v c="${m[cifrabel]}" -v d="${m[desnuda]}" \
     'BEGIN { printf "%-22s %16.2f %16.2f   (targets: 1.30, 1.30)\n", "Cifrabel / bare", a / b, c / d }'
+if [[ -n "$anterior" ]]; then
+    awk -v a="${t[anterior]}" -v b="${t[desnuda]}" -v c="${t[cifrabel]}" -v e="${m[cifrabel]}" -v f="${m[anterior]}" \
+        'BEGIN { printf "%-22s %16.2f\n%-22s %16.2f %16.2f\n", "other build / bare", a / b, "Cifrabel / other build", c / a, e / f }'
+fi
