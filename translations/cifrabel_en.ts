@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source>No se pudieron guardar los ajustes en %1</source>
+        <translation>The settings could not be saved in %1</translation>
+    </message>
+</context>
+<context>
     <name>AnuncioNumero</name>
     <message>
         <source>Escucha el número</source>
@@ -163,6 +170,13 @@
     </message>
 </context>
 <context>
+    <name>Dialogos</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>ExportacionCsv</name>
     <message>
         <source>alumno</source>
@@ -238,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>FormatoNumeros</name>
+    <message>
+        <source>&apos;%1&apos; no es un número decimal válido</source>
+        <translation>&apos;%1&apos; is not a valid decimal number</translation>
+    </message>
+</context>
+<context>
     <name>Historial</name>
     <message>
         <source>No se puede guardar el historial de respuestas (%1). La práctica sigue sin él.</source>
@@ -249,6 +270,14 @@
     <message>
         <source>Cifrabel ya está abierto</source>
         <translation>Cifrabel is already open</translation>
+    </message>
+</context>
+<context>
+    <name>Modulos</name>
+    <message>
+        <source>%1: no es un módulo «%2»</source>
+        <extracomment>%1: a plugin file, %2: the interface it should implement</extracomment>
+        <translation>%1: not a &quot;%2&quot; plugin</translation>
     </message>
 </context>
 <context>
@@ -600,7 +629,17 @@ El crédito no se olvida. Quien se va a descansar sin haberlo pagado descubre al
 Hacer mal las cosas también tiene su precio. Un número mal copiado trae una multa de hasta el cuarenta por ciento de lo ganado, y además el tesorón de quien se equivoca se devalúa: cada pieza siguiente le rinde menos. Muchos errores seguidos hacen retroceder a cualquiera en la escalera, y más de un banquero ha vuelto a ser aprendiz por distraído.
 
 Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sino en la atención. Quien lee con cuidado, piensa antes de escribir y no se rinde ante los números largos llega tarde o temprano a lo más alto. ¿Te atreves a intentarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>En un paìs llamado Tesoria todas las personas comienzan su vida pobres. Nadie hereda fortunas ni tierras: cada habitante llega al mundo con los bolsillos vacíos y con una sola riqueza, la habilidad de sus manos y de su cabeza. La moneda oficial del paìs es el tesorón, una pieza redonda y brillante que lleva grabada una balanza, porque en Tesoria todo se pesa y todo se cuenta.
+
+Como nadie tiene con qué empezar, el Banco de Tesoria presta a cada joven un crédito de 20 tesorones para que pueda trabajar. Con ese dinero se compran las herramientas y, sobre todo, se paga la entrada al taller: en Tesoria quien quiere trabajar paga una entrada de 5 tesorones cada vez que cruza la puerta de la faena.
+
+El trabajo consiste en escribir cifras. Los escribanos de Tesoria leen números escritos con palabras y los copian en cifras en los grandes libros del reino. Cada pieza bien hecha se paga, y se paga mejor cuanto más alta es la clase social de quien la hace. Los quebrados ganan apenas un tesorón por pieza; los aprendices y los artesanos ganan algo más; los comerciantes y los banqueros cobran varias veces eso, y los magnates globales, que viven en lo alto de la escalera, reciben por una sola pieza lo que un quebrado gana en una semana. Nadie sube por suerte: se sube trabajando bien, número tras número.
+
+El crédito no se olvida. Quien se va a descansar sin haberlo pagado descubre al volver que ha crecido un poco, como crece la hierba mientras uno duerme. Por eso los tesorianos prudentes pagan primero lo que deben y solo después guardan sus ganancias.
+
+Hacer mal las cosas también tiene su precio. Un número mal copiado trae una multa de hasta el cuarenta por ciento de lo ganado, y además el tesorón de quien se equivoca se devalúa: cada pieza siguiente le rinde menos. Muchos errores seguidos hacen retroceder a cualquiera en la escalera, y más de un banquero ha vuelto a ser aprendiz por distraído.
+
+Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sino en la atención. Quien lee con cuidado, piensa antes de escribir y no se rinde ante los números largos llega tarde o temprano a lo más alto. ¿Te atreves a intentarlo?</translation>
     </message>
     <message>
         <source>Progreso</source>
