@@ -177,6 +177,53 @@
     </message>
 </context>
 <context>
+    <name>Economia</name>
+    <message>
+        <source>Quebrado</source>
+        <translation>Quebrado</translation>
+    </message>
+    <message>
+        <source>Ambulante</source>
+        <translation>Ambulante</translation>
+    </message>
+    <message>
+        <source>Empleado</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Profesional</source>
+        <translation>Profesional</translation>
+    </message>
+    <message>
+        <source>Empresario</source>
+        <translation>Empresario</translation>
+    </message>
+    <message>
+        <source>Millonario</source>
+        <translation>Millonario</translation>
+    </message>
+    <message>
+        <source>Multi milonario</source>
+        <translation>Multi milonario</translation>
+    </message>
+    <message>
+        <source>Maganate de la región</source>
+        <translation>Maganate de la región</translation>
+    </message>
+    <message>
+        <source>Maganate global</source>
+        <translation>Maganate global</translation>
+    </message>
+    <message>
+        <source>Preparatorio</source>
+        <translation>Preparatorio</translation>
+    </message>
+    <message>
+        <source>Empezando</source>
+        <translation>Empezando</translation>
+    </message>
+</context>
+<context>
     <name>ExportacionCsv</name>
     <message>
         <source>alumno</source>
@@ -468,107 +515,87 @@
     <name>TFjuego</name>
     <message>
         <source>Posición</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Reiniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Tesoria</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesoria</translation>
     </message>
     <message>
         <source>Balance de tesorones</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de tesorones</translation>
     </message>
     <message>
         <source>Valor de la moneda:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la moneda:</translation>
     </message>
     <message>
         <source>Valor de la moneda</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la moneda</translation>
     </message>
     <message>
         <source>Crédito:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédito:</translation>
     </message>
     <message>
         <source>Crédito</source>
-        <translation type="unfinished">Credit</translation>
+        <translation>Crédito</translation>
     </message>
     <message>
         <source>Ganadas:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas:</translation>
     </message>
     <message>
         <source>Ganadas</source>
-        <translation type="unfinished">Earned</translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>crédito pagado:</source>
-        <translation type="unfinished"></translation>
+        <translation>crédito pagado:</translation>
     </message>
     <message>
         <source>Crédito pagado</source>
-        <translation type="unfinished">Credit paid</translation>
+        <translation>Crédito pagado</translation>
     </message>
     <message>
         <source>Entradas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas:</translation>
     </message>
     <message>
         <source>Entradas</source>
-        <translation type="unfinished">Entry fees</translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Multas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multas:</translation>
     </message>
     <message>
         <source>Multas</source>
-        <translation type="unfinished">Penalties</translation>
+        <translation>Multas</translation>
     </message>
     <message>
         <source>Balance final:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-20</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance final:</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished">Balance</translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Posición:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preparatorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición:</translation>
     </message>
     <message>
         <source>Retrocesos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocesos:</translation>
     </message>
     <message>
         <source>Retrocesos</source>
-        <translation type="unfinished">Step backs</translation>
+        <translation>Retrocesos</translation>
     </message>
 </context>
 <context>
