@@ -40,110 +40,150 @@
     </message>
 </context>
 <context>
+    <name>BandejaSalida</name>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1»: %2</source>
+        <extracomment>%1: the file, %2: why it could not be written</extracomment>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComposicionCorreo</name>
+    <message>
+        <source>Dirección de correo no válida: &quot;%1&quot;</source>
+        <extracomment>%1: an entry of an address list, as typed</extracomment>
+        <translation>Invalid e-mail address: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>DialogoAjustes</name>
     <message>
         <source>Ajustes</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Correo de los reportes (SMTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Report mail (SMTP)</translation>
     </message>
     <message>
         <source>Servidor SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP server:</translation>
     </message>
     <message>
         <source>Puerto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Usuario:</source>
-        <translation type="unfinished">User:</translation>
+        <translation>User:</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Remitente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender:</translation>
     </message>
     <message>
         <source>Organización:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organization:</translation>
     </message>
     <message>
         <source>Certificado CA adicional:</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional CA certificate:</translation>
     </message>
     <message>
         <source>solo las raíces del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>only the system&apos;s roots</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Pasarela de tuits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweet gateway:</translation>
     </message>
     <message>
         <source>Servicios web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web services</translation>
     </message>
     <message>
         <source>Servidor de resultados:</source>
-        <translation type="unfinished"></translation>
+        <translation>Results server:</translation>
     </message>
     <message>
         <source>Sitio web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web site:</translation>
     </message>
     <message>
         <source>Servidor de anuncios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertisement server:</translation>
     </message>
     <message>
         <source>Cuenta de prueba del envío</source>
-        <translation type="unfinished"></translation>
+        <translation>Test account of the mail window</translation>
     </message>
     <message>
         <source>Cuenta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account:</translation>
     </message>
     <message>
         <source>Direcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Addresses</translation>
     </message>
     <message>
         <source>Correo de prácticas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice address:</translation>
     </message>
     <message>
         <source>Correo de ejemplo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Example address:</translation>
     </message>
     <message>
         <source>Usuario de Twitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter user:</translation>
     </message>
     <message>
         <source>Correo del juego:</source>
-        <translation type="unfinished"></translation>
+        <translation>Game address:</translation>
     </message>
     <message>
         <source>Correo de contacto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact address:</translation>
     </message>
     <message>
         <source>Alto contraste</source>
-        <translation type="unfinished">High contrast</translation>
+        <translation>High contrast</translation>
     </message>
     <message>
         <source>Las contraseñas se guardan en el llavero del sistema, nunca en el archivo de ajustes. Sin llavero se toman de las variables de entorno CIFRABEL_CLAVE_SMTP y CIFRABEL_CLAVE_PRUEBA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwords are kept in the system keyring, never in the settings file. Without a keyring they are taken from the environment variables CIFRABEL_CLAVE_SMTP and CIFRABEL_CLAVE_PRUEBA.</translation>
+    </message>
+    <message>
+        <source>No hay un llavero del sistema disponible: las contraseñas no se guardaron. Defina las variables de entorno CIFRABEL_CLAVE_SMTP y CIFRABEL_CLAVE_PRUEBA.</source>
+        <translation>No system keyring is available: the passwords were not kept. Set the environment variables CIFRABEL_CLAVE_SMTP and CIFRABEL_CLAVE_PRUEBA.</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Certificado CA adicional</source>
+        <translation>Additional CA certificate</translation>
+    </message>
+    <message>
+        <source>Certificados PEM (*.pem *.crt);;Todos los archivos (*)</source>
+        <translation>PEM certificates (*.pem *.crt);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -221,6 +261,37 @@
     <message>
         <source>Empezando</source>
         <translation>Empezando</translation>
+    </message>
+</context>
+<context>
+    <name>Enlaces</name>
+    <message>
+        <source>%1/prac (Click!)</source>
+        <extracomment>%1: the results server; the caption is the same in Spanish and English</extracomment>
+        <translation>%1/prac (Click!)</translation>
+    </message>
+</context>
+<context>
+    <name>EnvioSmtp</name>
+    <message>
+        <source>&quot;%1&quot; no es un número de puerto válido</source>
+        <translation>&quot;%1&quot; is not a valid port number</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar el envío de correo: %1</source>
+        <extracomment>%1: the plugin file and why it could not be loaded</extracomment>
+        <translation>Could not load the mail sender: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EsperaOcupada</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar el envío</source>
+        <translation>Cancel sending</translation>
     </message>
 </context>
 <context>
@@ -482,10 +553,146 @@
     </message>
 </context>
 <context>
+    <name>ParametrosCorreo</name>
+    <message>
+        <source>Falta la plantilla del correo</source>
+        <translation>The mail&apos;s template is missing</translation>
+    </message>
+    <message>
+        <source>Falta la dirección del remitente del correo</source>
+        <translation>The mail&apos;s sender address is missing</translation>
+    </message>
+    <message>
+        <source>El correo no tiene destinatarios</source>
+        <translation>The mail has no recipients</translation>
+    </message>
+    <message>
+        <source>Enviando correo…</source>
+        <translation>Sending mail…</translation>
+    </message>
+    <message>
+        <source>Envío cancelado</source>
+        <translation>Sending cancelled</translation>
+    </message>
+</context>
+<context>
     <name>RegistroHistorial</name>
     <message>
         <source>No se guarda el historial de respuestas: %1</source>
         <translation>The answer history is not kept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportesCorreo</name>
+    <message>
+        <source>Conversión de texto en cifras</source>
+        <translation>Text to figures conversion</translation>
+    </message>
+    <message>
+        <source>Colegio: </source>
+        <translation>Institute: </translation>
+    </message>
+    <message>
+        <source>Curso: </source>
+        <translation>Course: </translation>
+    </message>
+    <message>
+        <source>Programa de aplicación: Conversión de números en palabras</source>
+        <translation>Application program: Text to figures conversion</translation>
+    </message>
+    <message>
+        <source>Prueba: </source>
+        <translation>Test: </translation>
+    </message>
+    <message>
+        <source>Resultado de la pràctica</source>
+        <translation>Test Results</translation>
+    </message>
+    <message>
+        <source>Pruebas correctas:</source>
+        <translation>Successfull tests:</translation>
+    </message>
+    <message>
+        <source>Pruebas erradas:</source>
+        <translation>Wrong tests:</translation>
+    </message>
+    <message>
+        <source>Pecisión:</source>
+        <translation>Pecision:</translation>
+    </message>
+    <message>
+        <source>Conversiones realizadas</source>
+        <translation>Conversions made</translation>
+    </message>
+    <message>
+        <source>Texto en la lista: </source>
+        <translation>Text in the list: </translation>
+    </message>
+    <message>
+        <source>Tabla de posiciones</source>
+        <extracomment>the link to the results table, the same in Spanish and English</extracomment>
+        <translation>Tabla de posiciones</translation>
+    </message>
+    <message>
+        <source>Conversión de textos en cifras</source>
+        <translation>Text to figure conversion test</translation>
+    </message>
+    <message>
+        <source>#Resultados de %1 Prueba: %2 Correctas:%3 Erradas:%4 Pecisi&amp;oacute;n:%5% </source>
+        <extracomment>The short message, the same in Spanish and English. %1: the pupil&apos;s handle, %2: the order of magnitude, %3: right answers, %4: wrong answers, %5: the precision. HTML.</extracomment>
+        <translation>#Resultados de %1 Prueba: %2 Correctas:%3 Erradas:%4 Pecisi&amp;oacute;n:%5% </translation>
+    </message>
+    <message>
+        <source>#MATEMATICAS Convertir textos en cifras. </source>
+        <extracomment>the short message&apos;s subject, the same in Spanish and English</extracomment>
+        <translation>#MATEMATICAS Convertir textos en cifras. </translation>
+    </message>
+</context>
+<context>
+    <name>ResumenEnvios</name>
+    <message>
+        <source>Resultados al servicio del colegio: enviados.</source>
+        <translation>Results to the school&apos;s service: sent.</translation>
+    </message>
+    <message>
+        <source>Resultados al servicio del colegio: no se pudieron enviar (%1); quedan guardados para enviar más tarde.</source>
+        <extracomment>%1: why the results could not be sent</extracomment>
+        <translation>Results to the school&apos;s service: could not be sent (%1); kept to send later.</translation>
+    </message>
+    <message>
+        <source>Resultados al servicio del colegio: no configurado; se configura en «Configurar», botón «Ajustes…».</source>
+        <translation>Results to the school&apos;s service: not set up; set it up in &quot;Configuration&quot;, button &quot;Settings…&quot;.</translation>
+    </message>
+    <message>
+        <source>Resultados al servicio del colegio: no se enviaron: %1</source>
+        <extracomment>%1: why the results were not sent</extracomment>
+        <translation>Results to the school&apos;s service: not sent: %1</translation>
+    </message>
+    <message>
+        <source>Informe por correo: enviado.</source>
+        <translation>Report by e-mail: sent.</translation>
+    </message>
+    <message>
+        <source>Informe por correo: no se pudo enviar (%1); queda guardado para enviar más tarde.</source>
+        <extracomment>%1: why the mail could not be sent</extracomment>
+        <translation>Report by e-mail: could not be sent (%1); kept to send later.</translation>
+    </message>
+    <message>
+        <source>Informe por correo: no configurado; se configura en «Configurar», botón «Ajustes…».</source>
+        <translation>Report by e-mail: not set up; set it up in &quot;Configuration&quot;, button &quot;Settings…&quot;.</translation>
+    </message>
+    <message>
+        <source>Informe por correo: no se envió: %1</source>
+        <extracomment>%1: why the mail was not sent</extracomment>
+        <translation>Report by e-mail: not sent: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sesión terminada: %n respuestas (acertadas: %1, erradas: %2).</source>
+        <extracomment>%n: answers given; %1: right ones; %2: wrong ones</extracomment>
+        <translation>
+            <numerusform>Session over: %n answer (right: %1, wrong: %2).</numerusform>
+            <numerusform>Session over: %n answers (right: %1, wrong: %2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -509,6 +716,21 @@
     <message>
         <source>Sin límite</source>
         <translation>No limit</translation>
+    </message>
+</context>
+<context>
+    <name>SubidaResultados</name>
+    <message>
+        <source>Envío cancelado</source>
+        <translation>Sending cancelled</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con el servidor de resultados</source>
+        <translation>Could not connect to the results server</translation>
+    </message>
+    <message>
+        <source>Enviando resultados…</source>
+        <translation>Sending results…</translation>
     </message>
 </context>
 <context>
@@ -677,15 +899,42 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     <name>TFregistroInternet</name>
     <message>
         <source>Registro Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro Internet</translation>
     </message>
     <message>
         <source>Conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la subida de resultados: %1</source>
+        <extracomment>%1: the plugin file and why it could not be loaded</extracomment>
+        <translation>Could not load the results upload: %1</translation>
+    </message>
+    <message>
+        <source>Buscando %1</source>
+        <extracomment>%1: the results server</extracomment>
+        <translation>Buscando %1</translation>
+    </message>
+    <message>
+        <source>Conectando con %1</source>
+        <extracomment>%1: the results server</extracomment>
+        <translation>Conectando con %1</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectando</source>
+        <translation>Desconectando</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Desconectado</translation>
     </message>
 </context>
 <context>
@@ -1019,87 +1268,79 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     <name>TfrmMessageEditor</name>
     <message>
         <source>Message Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Message Editor</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;To:</translation>
     </message>
     <message>
         <source>&amp;CC:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CC:</translation>
     </message>
     <message>
         <source>BCC:</source>
-        <translation type="unfinished"></translation>
+        <translation>BCC:</translation>
     </message>
     <message>
         <source>&amp;Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subject:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priority:</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Lowest</translation>
     </message>
     <message>
         <source>Return &amp;Reciept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bloque_falla</source>
-        <translation type="unfinished"></translation>
+        <translation>Return &amp;Reciept</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>Filename/ContentType</source>
-        <translation type="unfinished"></translation>
+        <translation>Filename/ContentType</translation>
     </message>
     <message>
         <source>File Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>File Attachment</translation>
     </message>
     <message>
         <source>Text Content Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>text/plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Content Type</translation>
     </message>
     <message>
         <source>&amp;Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Advanced</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Sen&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen&amp;d</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1635,44 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     <message>
         <source>Escribiste: </source>
         <translation>You wrote: </translation>
+    </message>
+</context>
+<context>
+    <name>TransporteSmtp</name>
+    <message>
+        <source>No se pudo leer el certificado de CA &quot;%1&quot;</source>
+        <translation>Could not read the CA certificate &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el correo: %1</source>
+        <extracomment>%1: libcurl&apos;s reason</extracomment>
+        <translation>Could not prepare the mail: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar libcurl</source>
+        <translation>Could not start libcurl</translation>
+    </message>
+    <message>
+        <source>No hay un servidor de correo configurado</source>
+        <translation>No mail server is set up</translation>
+    </message>
+    <message>
+        <source>Servidor de correo no válido: &quot;%1&quot;</source>
+        <translation>Invalid mail server: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Envío cancelado</source>
+        <translation>Sending cancelled</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar el correo por %1:%2: %3</source>
+        <extracomment>%1: the mail server, %2: its port, %3: libcurl&apos;s reason</extracomment>
+        <translation>Could not send the mail through %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (el servidor respondió: %2)</source>
+        <extracomment>%1: why the mail could not be sent, %2: the server&apos;s last reply</extracomment>
+        <translation>%1 (the server replied: %2)</translation>
     </message>
 </context>
 <context>
