@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source>No se pudieron guardar los ajustes en %1</source>
+        <translation>The settings could not be saved in %1</translation>
+    </message>
+</context>
+<context>
     <name>AnuncioNumero</name>
     <message>
         <source>Escucha el número</source>
@@ -90,6 +97,18 @@
     </message>
 </context>
 <context>
+    <name>BandejaSalida</name>
+    <message>
+        <source>No se pudo crear la carpeta «%1».</source>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1»: %2</source>
+        <extracomment>%1: the file, %2: why it could not be written</extracomment>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ClaveUsuario</name>
     <message>
         <source>La dirección «%1» no puede dar nombre a un archivo de perfil: %2</source>
@@ -106,6 +125,14 @@
     <message>
         <source>el archivo quedaría fuera de la carpeta de datos.</source>
         <translation>the file would lie outside the data folder.</translation>
+    </message>
+</context>
+<context>
+    <name>ComposicionCorreo</name>
+    <message>
+        <source>Dirección de correo no válida: &quot;%1&quot;</source>
+        <extracomment>%1: an entry of an address list, as typed</extracomment>
+        <translation>Invalid e-mail address: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -225,6 +252,26 @@
         <source>Las contraseñas se guardan en el llavero del sistema, nunca en el archivo de ajustes. Sin llavero se toman de las variables de entorno CIFRABEL_CLAVE_SMTP y CIFRABEL_CLAVE_PRUEBA.</source>
         <translation>Passwords are kept in the system keyring, never in the settings file. Without a keyring they are taken from the environment variables CIFRABEL_CLAVE_SMTP and CIFRABEL_CLAVE_PRUEBA.</translation>
     </message>
+    <message>
+        <source>No hay un llavero del sistema disponible: las contraseñas no se guardaron. Defina las variables de entorno CIFRABEL_CLAVE_SMTP y CIFRABEL_CLAVE_PRUEBA.</source>
+        <translation>No system keyring is available: the passwords were not kept. Set the environment variables CIFRABEL_CLAVE_SMTP and CIFRABEL_CLAVE_PRUEBA.</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Certificado CA adicional</source>
+        <translation>Additional CA certificate</translation>
+    </message>
+    <message>
+        <source>Certificados PEM (*.pem *.crt);;Todos los archivos (*)</source>
+        <translation>PEM certificates (*.pem *.crt);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>DialogoGuardar</name>
@@ -250,6 +297,80 @@
     </message>
 </context>
 <context>
+    <name>Dialogos</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Economia</name>
+    <message>
+        <source>Quebrado</source>
+        <translation>Quebrado</translation>
+    </message>
+    <message>
+        <source>Ambulante</source>
+        <translation>Ambulante</translation>
+    </message>
+    <message>
+        <source>Empleado</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Profesional</source>
+        <translation>Profesional</translation>
+    </message>
+    <message>
+        <source>Empresario</source>
+        <translation>Empresario</translation>
+    </message>
+    <message>
+        <source>Millonario</source>
+        <translation>Millonario</translation>
+    </message>
+    <message>
+        <source>Multi milonario</source>
+        <translation>Multi milonario</translation>
+    </message>
+    <message>
+        <source>Maganate de la región</source>
+        <translation>Maganate de la región</translation>
+    </message>
+    <message>
+        <source>Maganate global</source>
+        <translation>Maganate global</translation>
+    </message>
+    <message>
+        <source>Preparatorio</source>
+        <translation>Preparatorio</translation>
+    </message>
+    <message>
+        <source>Empezando</source>
+        <translation>Empezando</translation>
+    </message>
+</context>
+<context>
+    <name>Enlaces</name>
+    <message>
+        <source>%1/prac (Click!)</source>
+        <extracomment>%1: the results server; the caption is the same in Spanish and English</extracomment>
+        <translation>%1/prac (Click!)</translation>
+    </message>
+</context>
+<context>
+    <name>EnvioSmtp</name>
+    <message>
+        <source>&quot;%1&quot; no es un número de puerto válido</source>
+        <translation>&quot;%1&quot; is not a valid port number</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar el envío de correo: %1</source>
+        <extracomment>%1: the plugin file and why it could not be loaded</extracomment>
+        <translation>Could not load the mail sender: %1</translation>
+    </message>
+</context>
+<context>
     <name>EnviosPendientes</name>
     <message>
         <source>No se pudo enviar el informe (%1). Queda guardado para enviar más tarde.</source>
@@ -258,6 +379,17 @@
     <message>
         <source>Enviar pendientes (%1)</source>
         <translation>Send pending (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EsperaOcupada</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar el envío</source>
+        <translation>Cancel sending</translation>
     </message>
 </context>
 <context>
@@ -336,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>FormatoNumeros</name>
+    <message>
+        <source>&apos;%1&apos; no es un número decimal válido</source>
+        <translation>&apos;%1&apos; is not a valid decimal number</translation>
+    </message>
+</context>
+<context>
     <name>Habilidad</name>
     <message>
         <source>Cifras: %1</source>
@@ -386,6 +525,14 @@
     <message>
         <source>Cifrabel ya está abierto</source>
         <translation>Cifrabel is already open</translation>
+    </message>
+</context>
+<context>
+    <name>Modulos</name>
+    <message>
+        <source>%1: no es un módulo «%2»</source>
+        <extracomment>%1: a plugin file, %2: the interface it should implement</extracomment>
+        <translation>%1: not a &quot;%2&quot; plugin</translation>
     </message>
 </context>
 <context>
@@ -543,10 +690,146 @@
     </message>
 </context>
 <context>
+    <name>ParametrosCorreo</name>
+    <message>
+        <source>Falta la plantilla del correo</source>
+        <translation>The mail&apos;s template is missing</translation>
+    </message>
+    <message>
+        <source>Falta la dirección del remitente del correo</source>
+        <translation>The mail&apos;s sender address is missing</translation>
+    </message>
+    <message>
+        <source>El correo no tiene destinatarios</source>
+        <translation>The mail has no recipients</translation>
+    </message>
+    <message>
+        <source>Enviando correo…</source>
+        <translation>Sending mail…</translation>
+    </message>
+    <message>
+        <source>Envío cancelado</source>
+        <translation>Sending cancelled</translation>
+    </message>
+</context>
+<context>
     <name>RegistroHistorial</name>
     <message>
         <source>No se guarda el historial de respuestas: %1</source>
         <translation>The answer history is not kept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportesCorreo</name>
+    <message>
+        <source>Conversión de texto en cifras</source>
+        <translation>Text to figures conversion</translation>
+    </message>
+    <message>
+        <source>Colegio: </source>
+        <translation>Institute: </translation>
+    </message>
+    <message>
+        <source>Curso: </source>
+        <translation>Course: </translation>
+    </message>
+    <message>
+        <source>Programa de aplicación: Conversión de números en palabras</source>
+        <translation>Application program: Text to figures conversion</translation>
+    </message>
+    <message>
+        <source>Prueba: </source>
+        <translation>Test: </translation>
+    </message>
+    <message>
+        <source>Resultado de la pràctica</source>
+        <translation>Test Results</translation>
+    </message>
+    <message>
+        <source>Pruebas correctas:</source>
+        <translation>Successfull tests:</translation>
+    </message>
+    <message>
+        <source>Pruebas erradas:</source>
+        <translation>Wrong tests:</translation>
+    </message>
+    <message>
+        <source>Pecisión:</source>
+        <translation>Pecision:</translation>
+    </message>
+    <message>
+        <source>Conversiones realizadas</source>
+        <translation>Conversions made</translation>
+    </message>
+    <message>
+        <source>Texto en la lista: </source>
+        <translation>Text in the list: </translation>
+    </message>
+    <message>
+        <source>Tabla de posiciones</source>
+        <extracomment>the link to the results table, the same in Spanish and English</extracomment>
+        <translation>Tabla de posiciones</translation>
+    </message>
+    <message>
+        <source>Conversión de textos en cifras</source>
+        <translation>Text to figure conversion test</translation>
+    </message>
+    <message>
+        <source>#Resultados de %1 Prueba: %2 Correctas:%3 Erradas:%4 Pecisi&amp;oacute;n:%5% </source>
+        <extracomment>The short message, the same in Spanish and English. %1: the pupil&apos;s handle, %2: the order of magnitude, %3: right answers, %4: wrong answers, %5: the precision. HTML.</extracomment>
+        <translation>#Resultados de %1 Prueba: %2 Correctas:%3 Erradas:%4 Pecisi&amp;oacute;n:%5% </translation>
+    </message>
+    <message>
+        <source>#MATEMATICAS Convertir textos en cifras. </source>
+        <extracomment>the short message&apos;s subject, the same in Spanish and English</extracomment>
+        <translation>#MATEMATICAS Convertir textos en cifras. </translation>
+    </message>
+</context>
+<context>
+    <name>ResumenEnvios</name>
+    <message>
+        <source>Resultados al servicio del colegio: enviados.</source>
+        <translation>Results to the school&apos;s service: sent.</translation>
+    </message>
+    <message>
+        <source>Resultados al servicio del colegio: no se pudieron enviar (%1); quedan guardados para enviar más tarde.</source>
+        <extracomment>%1: why the results could not be sent</extracomment>
+        <translation>Results to the school&apos;s service: could not be sent (%1); kept to send later.</translation>
+    </message>
+    <message>
+        <source>Resultados al servicio del colegio: no configurado; se configura en «Configurar», botón «Ajustes…».</source>
+        <translation>Results to the school&apos;s service: not set up; set it up in &quot;Configuration&quot;, button &quot;Settings…&quot;.</translation>
+    </message>
+    <message>
+        <source>Resultados al servicio del colegio: no se enviaron: %1</source>
+        <extracomment>%1: why the results were not sent</extracomment>
+        <translation>Results to the school&apos;s service: not sent: %1</translation>
+    </message>
+    <message>
+        <source>Informe por correo: enviado.</source>
+        <translation>Report by e-mail: sent.</translation>
+    </message>
+    <message>
+        <source>Informe por correo: no se pudo enviar (%1); queda guardado para enviar más tarde.</source>
+        <extracomment>%1: why the mail could not be sent</extracomment>
+        <translation>Report by e-mail: could not be sent (%1); kept to send later.</translation>
+    </message>
+    <message>
+        <source>Informe por correo: no configurado; se configura en «Configurar», botón «Ajustes…».</source>
+        <translation>Report by e-mail: not set up; set it up in &quot;Configuration&quot;, button &quot;Settings…&quot;.</translation>
+    </message>
+    <message>
+        <source>Informe por correo: no se envió: %1</source>
+        <extracomment>%1: why the mail was not sent</extracomment>
+        <translation>Report by e-mail: not sent: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sesión terminada: %n respuestas (acertadas: %1, erradas: %2).</source>
+        <extracomment>%n: answers given; %1: right ones; %2: wrong ones</extracomment>
+        <translation>
+            <numerusform>Session over: %n answer (right: %1, wrong: %2).</numerusform>
+            <numerusform>Session over: %n answers (right: %1, wrong: %2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -573,6 +856,21 @@
     </message>
 </context>
 <context>
+    <name>SubidaResultados</name>
+    <message>
+        <source>Envío cancelado</source>
+        <translation>Sending cancelled</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con el servidor de resultados</source>
+        <translation>Could not connect to the results server</translation>
+    </message>
+    <message>
+        <source>Enviando resultados…</source>
+        <translation>Sending results…</translation>
+    </message>
+</context>
+<context>
     <name>TFjuego</name>
     <message>
         <source>Posición</source>
@@ -595,10 +893,6 @@
         <translation>Valor de la moneda:</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Valor de la moneda</source>
         <translation>Valor de la moneda</translation>
     </message>
@@ -607,20 +901,12 @@
         <translation>Crédito:</translation>
     </message>
     <message>
-        <source>20</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Crédito</source>
         <translation>Crédito</translation>
     </message>
     <message>
         <source>Ganadas:</source>
         <translation>Ganadas:</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ganadas</source>
@@ -655,20 +941,12 @@
         <translation>Balance final:</translation>
     </message>
     <message>
-        <source>-20</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Balance</source>
         <translation>Balance</translation>
     </message>
     <message>
         <source>Posición:</source>
         <translation>Posición:</translation>
-    </message>
-    <message>
-        <source>Preparatorio</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Retrocesos:</source>
@@ -754,6 +1032,18 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
         <translation>Progress</translation>
     </message>
     <message>
+        <source>Cifrabel</source>
+        <translation>Cifrabel</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
         <source>Práctica</source>
         <translation>Práctica</translation>
     </message>
@@ -777,18 +1067,6 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
         <source>Descansando</source>
         <translation>Descansando</translation>
     </message>
-    <message>
-        <source>Cifrabel</source>
-        <translation>Cifrabel</translation>
-    </message>
-    <message>
-        <source>Español</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
 </context>
 <context>
     <name>TFregistroInternet</name>
@@ -803,6 +1081,33 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     <message>
         <source>Enviar</source>
         <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la subida de resultados: %1</source>
+        <extracomment>%1: the plugin file and why it could not be loaded</extracomment>
+        <translation>Could not load the results upload: %1</translation>
+    </message>
+    <message>
+        <source>Buscando %1</source>
+        <extracomment>%1: the results server</extracomment>
+        <translation>Buscando %1</translation>
+    </message>
+    <message>
+        <source>Conectando con %1</source>
+        <extracomment>%1: the results server</extracomment>
+        <translation>Conectando con %1</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectando</source>
+        <translation>Desconectando</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Desconectado</translation>
     </message>
 </context>
 <context>
@@ -1183,10 +1488,6 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
         <translation>Return &amp;Reciept</translation>
     </message>
     <message>
-        <source>Bloque_falla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Attachments</source>
         <translation>Attachments</translation>
     </message>
@@ -1201,10 +1502,6 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     <message>
         <source>Text Content Type</source>
         <translation>Text Content Type</translation>
-    </message>
-    <message>
-        <source>text/plain</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Advanced</source>
@@ -1511,6 +1808,44 @@ Dicen los abuelos de Tesoria que la riqueza verdadera no está en los cofres sin
     <message>
         <source>Escribiste: </source>
         <translation>You wrote: </translation>
+    </message>
+</context>
+<context>
+    <name>TransporteSmtp</name>
+    <message>
+        <source>No se pudo leer el certificado de CA &quot;%1&quot;</source>
+        <translation>Could not read the CA certificate &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el correo: %1</source>
+        <extracomment>%1: libcurl&apos;s reason</extracomment>
+        <translation>Could not prepare the mail: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar libcurl</source>
+        <translation>Could not start libcurl</translation>
+    </message>
+    <message>
+        <source>No hay un servidor de correo configurado</source>
+        <translation>No mail server is set up</translation>
+    </message>
+    <message>
+        <source>Servidor de correo no válido: &quot;%1&quot;</source>
+        <translation>Invalid mail server: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Envío cancelado</source>
+        <translation>Sending cancelled</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar el correo por %1:%2: %3</source>
+        <extracomment>%1: the mail server, %2: its port, %3: libcurl&apos;s reason</extracomment>
+        <translation>Could not send the mail through %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (el servidor respondió: %2)</source>
+        <extracomment>%1: why the mail could not be sent, %2: the server&apos;s last reply</extracomment>
+        <translation>%1 (the server replied: %2)</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,17 @@
     </message>
 </context>
 <context>
+    <name>ResumenEnvios</name>
+    <message numerus="yes">
+        <source>Sesión terminada: %n respuestas (acertadas: %1, erradas: %2).</source>
+        <extracomment>%n: answers given; %1: right ones; %2: wrong ones</extracomment>
+        <translation>
+            <numerusform>Sesión terminada: %n respuesta (acertadas: %1, erradas: %2).</numerusform>
+            <numerusform>Sesión terminada: %n respuestas (acertadas: %1, erradas: %2).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TipoError</name>
     <message numerus="yes">
         <source>Faltan %n ceros.</source>

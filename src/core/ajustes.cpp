@@ -178,7 +178,9 @@ void Ajustes::guardar() const
     s.sync();
     if (s.status() != QSettings::NoError)
         throw std::runtime_error(
-            QStringLiteral("No se pudieron guardar los ajustes en %1").arg(s.fileName()).toStdString());
+            QCoreApplication::translate("Ajustes", "No se pudieron guardar los ajustes en %1")
+                .arg(s.fileName())
+                .toStdString());
 }
 
 bool Ajustes::guardar_claves() const

@@ -40,6 +40,6 @@ QString texto_de_error(const std::exception_ptr &error)
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Error desconocido");
+        return QCoreApplication::translate("Dialogos", "Error desconocido");
     }
 }

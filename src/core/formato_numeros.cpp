@@ -1,5 +1,6 @@
 #include "core/formato_numeros.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <stdexcept>
@@ -26,6 +27,7 @@ QString formato_fijo(double valor, int ancho, int decimales)
 QString numero_en_idioma(double valor, int decimales, numwords::Idioma idioma)
 {
     QString texto = QString::number(valor, 'f', decimales);
+    // The number words' decimal sign, as the answers write it: a figure's sign, not a text.
     if (idioma == numwords::Idioma::ES)
         texto.replace(QLatin1Char('.'), QLatin1Char(','));
     return texto;
@@ -54,6 +56,8 @@ double leer_decimal(const QString &texto)
     const double valor = valido && digitos > 0 ? QLocale::c().toDouble(c, &ok) : 0.0;
     if (!ok)
         throw std::invalid_argument(
-            QStringLiteral("'%1' no es un número decimal válido").arg(texto).toStdString());
+            QCoreApplication::translate("FormatoNumeros", "'%1' no es un número decimal válido")
+                .arg(texto)
+                .toStdString());
     return valor;
 }

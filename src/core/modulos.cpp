@@ -27,6 +27,9 @@ void *cargar_modulo(const char *archivo, const char *iid)
         objeto->moveToThread(QCoreApplication::instance()->thread());
     void *interfaz = objeto->qt_metacast(iid);
     if (!interfaz)
-        throw ErrorModulo(QStringLiteral("%1: no es un módulo «%2»").arg(ruta, QLatin1String(iid)).toStdString());
+        //: %1: a plugin file, %2: the interface it should implement
+        throw ErrorModulo(QCoreApplication::translate("Modulos", "%1: no es un módulo «%2»")
+                              .arg(ruta, QLatin1String(iid))
+                              .toStdString());
     return interfaz;
 }

@@ -2,8 +2,11 @@
 
 #include "core/formato_numeros.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -102,21 +105,25 @@ Economia::Textos Economia::textos() const
 
 QString Economia::nombre_posicion(int posicion)
 {
-    if (posicion <= 1)
-        return QStringLiteral("Quebrado");
-    if (posicion <= 6)
-        return QStringLiteral("Ambulante");
-    if (posicion <= 9)
-        return QStringLiteral("Empleado");
-    if (posicion <= 13)
-        return QStringLiteral("Profesional");
-    if (posicion <= 17)
-        return QStringLiteral("Empresario");
-    if (posicion <= 24)
-        return QStringLiteral("Millonario");
-    if (posicion <= 29)
-        return QStringLiteral("Multi milonario");
-    if (posicion <= 35)
-        return QStringLiteral("Maganate de la región");
-    return QStringLiteral("Maganate global");
+    // The last position of each name; past them all, "Maganate global".
+    constexpr std::pair<int, const char *> nombres[] = {
+        {1, QT_TRANSLATE_NOOP("Economia", "Quebrado")},
+        {6, QT_TRANSLATE_NOOP("Economia", "Ambulante")},
+        {9, QT_TRANSLATE_NOOP("Economia", "Empleado")},
+        {13, QT_TRANSLATE_NOOP("Economia", "Profesional")},
+        {17, QT_TRANSLATE_NOOP("Economia", "Empresario")},
+        {24, QT_TRANSLATE_NOOP("Economia", "Millonario")},
+        {29, QT_TRANSLATE_NOOP("Economia", "Multi milonario")},
+        {35, QT_TRANSLATE_NOOP("Economia", "Maganate de la región")},
+    };
+    for (const auto &[hasta, nombre] : nombres) {
+        if (posicion <= hasta)
+            return QString::fromUtf8(nombre);
+    }
+    return QStringLiteral(QT_TRANSLATE_NOOP("Economia", "Maganate global"));
+}
+
+QString Economia::texto_visible(const QString &texto)
+{
+    return QCoreApplication::translate("Economia", texto.toUtf8().constData());
 }

@@ -58,6 +58,11 @@ public:
 
     Textos textos() const;
 
-    // The ladder name of a position, "Quebrado" to "Maganate global".
+    // The ladder name of a position, "Quebrado" to "Maganate global", as the
+    // profile stores it: the same in every language.
     static QString nombre_posicion(int posicion);
+    // A game text as a window shows it: the game's own words (the position
+    // names, "Preparatorio", "Empezando") in the interface's language, any
+    // other text (figures, what a profile held) as it stands.
+    static QString texto_visible(const QString &texto);
 };

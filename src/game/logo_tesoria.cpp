@@ -55,6 +55,7 @@ void LogoTesoria::paintEvent(QPaintEvent *)
     pintor.drawText(QRectF(centro.x() - 34, centro.y() - 34, 68, 68), Qt::AlignCenter,
                     QStringLiteral("T"));
 
+    // The country's name is part of the drawing, the same in every language.
     letra.setPixelSize(50);
     pintor.setFont(letra);
     pintor.setPen(QColor(0xf1, 0xf8, 0xe9));

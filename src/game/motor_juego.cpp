@@ -1,11 +1,13 @@
 #include "game/motor_juego.h"
 
+#include <QCoreApplication>
+
 MotorJuego::MotorJuego(QObject *padre)
     : QObject(padre)
     // The game window's design texts.
     , m_textos{QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("0"), QStringLiteral("0"),
                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-20"), QStringLiteral("0"),
-               QStringLiteral("Preparatorio")}
+               QStringLiteral(QT_TRANSLATE_NOOP("Economia", "Preparatorio"))}
 {
 }
 
@@ -54,7 +56,8 @@ void MotorJuego::reiniciar()
 void MotorJuego::empezar_textos()
 {
     const QString cero = QStringLiteral("0");
-    fijar_textos({QStringLiteral("1"), cero, cero, cero, cero, cero, cero, cero, QStringLiteral("Empezando")});
+    fijar_textos({QStringLiteral("1"), cero, cero, cero, cero, cero, cero, cero,
+                  QStringLiteral(QT_TRANSLATE_NOOP("Economia", "Empezando"))});
 }
 
 void MotorJuego::fijar_textos(const TextosJuego &textos)

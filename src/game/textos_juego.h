@@ -6,7 +6,9 @@
 
 // The nine texts the game shows, as the game window, the score panel and the
 // pupil's profile carry them. They are texts, not figures: a profile may load
-// any text into them, and the economy writes only those it changes.
+// any text into them, and the economy writes only those it changes. The
+// game's own words among them are kept as the profile stores them, in Spanish;
+// a window shows them through Economia::texto_visible.
 struct TextosJuego
 {
     QString vm, lc, lg, lpa, le, lpe, lt, lr, lstatus;

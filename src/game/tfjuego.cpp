@@ -6,6 +6,7 @@
 #include "core/escala_diseno.h"
 #include "core/fuentes_diseno.h"
 
+#include <QEvent>
 #include <QFont>
 
 namespace {
@@ -60,9 +61,21 @@ TFjuego::TFjuego(QWidget *parent)
     connect(m_motor, &MotorJuego::cambiado, this, &TFjuego::mostrar);
     connect(m_ui->btReset, &QPushButton::clicked, this, &TFjuego::btResetClick);
     connect(m_ui->tb, &QSlider::valueChanged, this, &TFjuego::tbChange);
+    mostrar();
 }
 
 TFjuego::~TFjuego() = default;
+
+// The form writes its captions again; the labels that show the game's texts
+// are the window's, and the position's name follows the language.
+void TFjuego::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        mostrar();
+    }
+    QWidget::changeEvent(evento);
+}
 
 void TFjuego::btResetClick()
 {
@@ -91,5 +104,5 @@ void TFjuego::mostrar()
     m_ui->lpe->setText(t.lpe);
     m_ui->lt->setText(t.lt);
     m_ui->lr->setText(t.lr);
-    m_ui->lstatus->setText(t.lstatus);
+    m_ui->lstatus->setText(Economia::texto_visible(t.lstatus));
 }

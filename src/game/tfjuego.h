@@ -34,6 +34,9 @@ public slots:
     void btResetClick();
     void tbChange();
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
     void mostrar();
 

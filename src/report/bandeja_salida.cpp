@@ -3,6 +3,7 @@
 #include "core/archivo_apartado.h"
 #include "core/reloj.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +17,10 @@
 #include <stdexcept>
 
 namespace {
+
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(BandejaSalida)
+};
 
 // "20261215-093000123-0001.json": the time it was kept (UTC, to the
 // millisecond) and a number for reports kept in the same millisecond, so the
@@ -177,7 +182,7 @@ bool BandejaSalida::es_copia_temporal(const QString &nombre)
 QString BandejaSalida::guardar(const Pendiente &pendiente)
 {
     if (!QDir().mkpath(m_carpeta))
-        throw std::runtime_error(QStringLiteral("No se pudo crear la carpeta «%1».")
+        throw std::runtime_error(Textos::tr("No se pudo crear la carpeta «%1».")
                                      .arg(QDir::toNativeSeparators(m_carpeta))
                                      .toStdString());
     const QString momento = ahora().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
@@ -192,7 +197,8 @@ QString BandejaSalida::guardar(const Pendiente &pendiente)
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         || archivo.write(bytes) != bytes.size()
         || !archivo.commit()) {
-        throw std::runtime_error(QStringLiteral("No se pudo guardar «%1»: %2")
+        //: %1: the file, %2: why it could not be written
+        throw std::runtime_error(Textos::tr("No se pudo guardar «%1»: %2")
                                      .arg(QDir::toNativeSeparators(ruta), archivo.errorString())
                                      .toStdString());
     }

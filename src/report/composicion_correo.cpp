@@ -1,5 +1,6 @@
 #include "report/composicion_correo.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -71,12 +72,22 @@ bool caracter_prohibido(QChar c, bool en_nombre)
     return !en_nombre && (c.isSpace() || c == u'"' || c == u'(' || c == u')');
 }
 
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(ComposicionCorreo)
+};
+
+[[noreturn]] void direccion_no_valida(const QString &entrada)
+{
+    //: %1: an entry of an address list, as typed
+    throw std::invalid_argument(
+        Textos::tr("Dirección de correo no válida: \"%1\"").arg(entrada).toStdString());
+}
+
 void comprobar(const QString &texto, bool en_nombre, const QString &entrada)
 {
     for (const QChar c : texto) {
         if (caracter_prohibido(c, en_nombre))
-            throw std::invalid_argument(
-                QStringLiteral("Dirección de correo no válida: \"%1\"").arg(entrada).toStdString());
+            direccion_no_valida(entrada);
     }
 }
 
@@ -104,8 +115,7 @@ QList<Direccion> leer_direcciones(const QString &lista)
         comprobar(d.nombre, true, entrada);
         comprobar(d.correo, false, entrada);
         if (d.correo.isEmpty())
-            throw std::invalid_argument(
-                QStringLiteral("Dirección de correo no válida: \"%1\"").arg(entrada).toStdString());
+            direccion_no_valida(entrada);
         direcciones.append(d);
     }
     return direcciones;

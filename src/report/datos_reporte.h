@@ -9,7 +9,7 @@
 // fields as typed, the caption of the chosen order of magnitude, and the
 // session's figures in the texts the window shows for them.
 struct DatosReporte {
-    numwords::Idioma idioma = numwords::Idioma::ES;
+    numwords::Idioma idioma = numwords::Idioma::ES; // names the upload's area
     QString colegio;        // edColegio
     QString curso;          // edCurso
     QString usuario;        // edUsuario: the pupil's address

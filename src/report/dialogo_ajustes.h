@@ -26,7 +26,11 @@ public:
     // Saves and closes; says so when no keyring took the passwords.
     void accept() override;
 
+protected:
+    bool event(QEvent *evento) override;
+
 private:
+    void escribir_botones();
     void elegir_ca();
 
     std::unique_ptr<Ui::DialogoAjustes> m_ui;

@@ -2,6 +2,7 @@
 
 #include "report/subida_resultados.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace {
@@ -27,7 +28,8 @@ QUrl direccion_resultados(const QString &sitio_web, const QString &usuario)
 
 QString rotulo_resultados(const QString &servidor_resultados)
 {
-    return servidor_resultados + QStringLiteral("/prac (Click!)");
+    //: %1: the results server; the caption is the same in Spanish and English
+    return QCoreApplication::translate("Enlaces", "%1/prac (Click!)").arg(servidor_resultados);
 }
 
 QUrl direccion_inicio(const QString &sitio_web)

@@ -3,7 +3,17 @@
 #include "core/modulos.h"
 #include "report/transporte_smtp.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+
+namespace {
+
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(EnvioSmtp)
+};
+
+} // namespace
 
 ErrorCorreo::ErrorCorreo(Fallo fallo, const QString &texto)
     : std::runtime_error(texto.toStdString()), tipo(fallo)
@@ -11,8 +21,7 @@ ErrorCorreo::ErrorCorreo(Fallo fallo, const QString &texto)
 }
 
 ErrorPuerto::ErrorPuerto(const QString &texto)
-    : std::invalid_argument(
-          QStringLiteral("\"%1\" no es un número de puerto válido").arg(texto).toStdString())
+    : std::invalid_argument(Textos::tr("\"%1\" no es un número de puerto válido").arg(texto).toStdString())
 {
 }
 
@@ -99,7 +108,9 @@ ModuloSmtp &transporte()
         return cargar_modulo<ModuloSmtp>(CIFRABEL_MODULO_SMTP);
     } catch (const ErrorModulo &e) {
         throw ErrorCorreo(ErrorCorreo::Fallo::conexion,
-                          QStringLiteral("No se pudo cargar el envío de correo: %1").arg(QString::fromUtf8(e.what())));
+                          //: %1: the plugin file and why it could not be loaded
+                          Textos::tr("No se pudo cargar el envío de correo: %1")
+                              .arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -107,6 +118,7 @@ ModuloSmtp &transporte()
 
 QList<QByteArray> encabezados_correo(const MensajeCorreo &m)
 {
+    // Header values the mail readers know, not texts.
     static const char *const prioridades[] = {"1 (Highest)", "2 (High)", "3 (Normal)", "4 (Low)",
                                               "5 (Lowest)"};
     const int prioridad = std::clamp(m.prioridad, 1, 5);

@@ -1,7 +1,5 @@
 #include "report/espera_ocupada.h"
 
-#include "numwords/numero_a_letras.h"
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,18 +17,18 @@ namespace {
 // only its button cancels.
 class AvisoOcupado : public QProgressDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(EsperaOcupada)
+
 public:
     AvisoOcupado(const QString &aviso, QWidget *padre)
         : QProgressDialog(aviso, QString(), 0, 0, padre,
                           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     {
         setWindowTitle(QCoreApplication::applicationName());
-        const bool ingles = numwords::idioma == numwords::Idioma::EN;
-        auto *cancelar = new QPushButton(ingles ? QStringLiteral("Cancel") : QStringLiteral("Cancelar"), this);
-        cancelar->setObjectName(QStringLiteral("cancelarEspera"));
-        cancelar->setAccessibleName(ingles ? QStringLiteral("Cancel sending")
-                                           : QStringLiteral("Cancelar el envío"));
-        setCancelButton(cancelar);
+        m_cancelar = new QPushButton(this);
+        m_cancelar->setObjectName(QStringLiteral("cancelarEspera"));
+        escribir_textos();
+        setCancelButton(m_cancelar);
         setMinimumDuration(0);
         setAutoClose(false);
         setAutoReset(false);
@@ -40,6 +38,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *evento) override { evento->ignore(); }
+
+    // The text above the bar is the caller's; the button is the indicator's own.
+    void changeEvent(QEvent *evento) override
+    {
+        QProgressDialog::changeEvent(evento);
+        if (evento->type() == QEvent::LanguageChange)
+            escribir_textos();
+    }
+
+private:
+    void escribir_textos()
+    {
+        m_cancelar->setText(tr("Cancelar"));
+        m_cancelar->setAccessibleName(tr("Cancelar el envío"));
+    }
+
+    QPushButton *m_cancelar;
 };
 
 } // namespace

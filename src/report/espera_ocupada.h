@@ -9,7 +9,7 @@ class QWidget;
 
 // Runs a blocking job (a network dialogue) on a worker thread while a modal
 // busy indicator with the given text keeps the program's windows painted and
-// takes no input but its "Cancelar" ("Cancel") button. The job gets a flag
+// takes no input but its "Cancelar" button. The job gets a flag
 // that the button raises; it should look at it often (every few tens of
 // milliseconds) and give up when it is set. Returns true when the job ended
 // by itself; an error it raised is raised again here, on the caller's

@@ -1,14 +1,18 @@
 #include "report/parametros_correo.h"
 
 #include "core/reloj.h"
-#include "numwords/numero_a_letras.h"
 #include "report/espera_ocupada.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <stdexcept>
 
 namespace {
+
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(ParametrosCorreo)
+};
 
 // The stored fields, in one place for both directions.
 template <typename Parametros, typename Accion>
@@ -53,7 +57,7 @@ QString plantilla_cuerpo_correo()
 {
     QFile archivo(QStringLiteral(":/correo/cuerpo_correo.html"));
     if (!archivo.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Falta la plantilla del correo");
+        throw std::runtime_error(Textos::tr("Falta la plantilla del correo").toStdString());
     return QString::fromUtf8(archivo.readAll());
 }
 
@@ -63,7 +67,8 @@ MensajeCorreo componer_correo(const ParametrosCorreo &p, const QString &plantill
     MensajeCorreo mensaje;
     const QList<Direccion> remitentes = leer_direcciones(p.remitente);
     if (remitentes.isEmpty())
-        throw std::invalid_argument("Falta la dirección del remitente del correo");
+        throw std::invalid_argument(
+            Textos::tr("Falta la dirección del remitente del correo").toStdString());
     mensaje.remitente = remitentes.first();
     mensaje.responder_a = leer_direcciones(p.responder_a);
     mensaje.para = leer_direcciones(p.para);
@@ -72,7 +77,7 @@ MensajeCorreo componer_correo(const ParametrosCorreo &p, const QString &plantill
     mensaje.copia = leer_direcciones(p.copia);
     mensaje.copia_oculta = leer_direcciones(p.copia_oculta);
     if (mensaje.para.isEmpty() && mensaje.copia.isEmpty() && mensaje.copia_oculta.isEmpty())
-        throw std::invalid_argument("El correo no tiene destinatarios");
+        throw std::invalid_argument(Textos::tr("El correo no tiene destinatarios").toStdString());
     mensaje.acuse_lectura = p.acuse_lectura;
     mensaje.organizacion = organizacion;
     mensaje.fecha = fecha;
@@ -102,14 +107,10 @@ void enviar_correo(const ParametrosCorreo &parametros, const QString &plantilla,
 
 void enviar_mensaje(const CuentaSmtp &cuenta, const MensajeCorreo &mensaje, QWidget *padre)
 {
-    const bool ingles = numwords::idioma == numwords::Idioma::EN;
-    const bool hecho = esperar_trabajo(padre,
-                                       ingles ? QStringLiteral("Sending mail…")
-                                              : QStringLiteral("Enviando correo…"),
+    const bool hecho = esperar_trabajo(padre, Textos::tr("Enviando correo…"),
                                        [&](const std::atomic<bool> &cancelado) {
                                            enviar_smtp(cuenta, mensaje, &cancelado);
                                        });
     if (!hecho)
-        throw ErrorCorreo(ErrorCorreo::Fallo::cancelado,
-                          ingles ? QStringLiteral("Sending cancelled") : QStringLiteral("Envío cancelado"));
+        throw ErrorCorreo(ErrorCorreo::Fallo::cancelado, Textos::tr("Envío cancelado"));
 }

@@ -2,6 +2,8 @@
 
 #include "report/parametros_correo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Items of the report are separated by LF CR, which the mail sender turns into
@@ -13,46 +15,26 @@ QString html(const QString &texto)
     return texto.toHtmlEscaped();
 }
 
-struct Etiquetas {
-    const char *titulo;
-    const char *colegio;
-    const char *curso;
-    const char *programa;
-    const char *prueba;
-    const char *resultado;
-    const char *correctas;
-    const char *erradas;
-    const char *precision;
-    const char *conversiones;
-    const char *texto_lista;
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(ReportesCorreo)
 };
 
-const Etiquetas etiquetas_es = {
-    "Conversión de texto en cifras",
-    "Colegio: ",
-    "Curso: ",
-    "Programa de aplicación: Conversión de números en palabras",
-    "Prueba: ",
-    "Resultado de la pràctica",
-    "Pruebas correctas:",
-    "Pruebas erradas:",
-    "Pecisión:",
-    "Conversiones realizadas",
-    "Texto en la lista: ",
-};
-
-const Etiquetas etiquetas_en = {
-    "Text to figures conversion",
-    "Institute: ",
-    "Course: ",
-    "Application program: Text to figures conversion",
-    "Test: ",
-    "Test Results",
-    "Successfull tests:",
-    "Wrong tests:",
-    "Pecision:",
-    "Conversions made",
-    "Text in the list: ",
+// The labels of the results report, in the order the body shows them. Their
+// odd spellings ("pràctica", "Pecisión", "Successfull") are the report's own.
+enum Etiqueta { titulo, colegio, curso, programa, prueba, resultado, correctas, erradas, precision,
+                conversiones, texto_lista };
+constexpr const char *etiquetas[] = {
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Conversión de texto en cifras"),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Colegio: "),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Curso: "),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Programa de aplicación: Conversión de números en palabras"),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Prueba: "),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Resultado de la pràctica"),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Pruebas correctas:"),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Pruebas erradas:"),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Pecisión:"),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Conversiones realizadas"),
+    QT_TRANSLATE_NOOP("ReportesCorreo", "Texto en la lista: "),
 };
 
 ParametrosCorreo parametros(const QString &cuerpo, const QString &para, const QString &responder_a,
@@ -75,53 +57,53 @@ ParametrosCorreo parametros(const QString &cuerpo, const QString &para, const QS
 
 QString cuerpo_reporte_correo(const DatosReporte &d, const Ajustes &ajustes)
 {
-    const Etiquetas &e = d.idioma == numwords::Idioma::EN ? etiquetas_en : etiquetas_es;
-    auto t = [](const char *texto) { return QString::fromUtf8(texto); };
+    auto t = [](Etiqueta e) { return Textos::tr(etiquetas[e]); };
     QString lista;
     for (const QString &entrada : d.lista)
         lista += html(entrada) + QStringLiteral("\r\n");
-    return t(e.titulo) + lf_cr + t(e.colegio) + html(d.colegio) + lf_cr
-           + t(e.curso) + html(d.curso) + lf_cr
-           + t(e.programa) + lf_cr
-           + t(e.prueba) + html(d.orden_magnitud) + lf_cr
-           + t(e.resultado) + lf_cr
-           + t(e.correctas) + html(d.correctas) + lf_cr
-           + t(e.erradas) + html(d.erradas) + lf_cr
-           + t(e.precision) + html(d.precision) + QStringLiteral(" %") + lf_cr
-           + t(e.conversiones) + lf_cr
+    return t(titulo) + lf_cr + t(colegio) + html(d.colegio) + lf_cr
+           + t(curso) + html(d.curso) + lf_cr
+           + t(programa) + lf_cr
+           + t(prueba) + html(d.orden_magnitud) + lf_cr
+           + t(resultado) + lf_cr
+           + t(correctas) + html(d.correctas) + lf_cr
+           + t(erradas) + html(d.erradas) + lf_cr
+           + t(precision) + html(d.precision) + QStringLiteral(" %") + lf_cr
+           + t(conversiones) + lf_cr
            + lista + lf_cr
-           + t(e.texto_lista) + html(d.codigo) + lf_cr
+           + t(texto_lista) + html(d.codigo) + lf_cr
            + QStringLiteral("<a href=http://") + ajustes.sitio_web
-           + QStringLiteral("/portal/tabla-de-posiciones/>Tabla de posiciones</a>")
+           + QStringLiteral("/portal/tabla-de-posiciones/>")
+           //: the link to the results table, the same in Spanish and English
+           + Textos::tr("Tabla de posiciones") + QStringLiteral("</a>")
            + QStringLiteral("<iframe src=\"http://") + ajustes.servidor_anuncios
            + QStringLiteral("/publicidad/anuncio.php?tacos=5&tipo=angosto\" width=\"800\" height=\"300\" />");
 }
 
-QString asunto_reporte_correo(numwords::Idioma idioma)
+QString asunto_reporte_correo()
 {
-    return idioma == numwords::Idioma::EN ? QStringLiteral("Text to figure conversion test")
-                                          : QStringLiteral("Conversión de textos en cifras");
+    return Textos::tr("Conversión de textos en cifras");
 }
 
 QString texto_tuit(const DatosReporte &d)
 {
-    return QStringLiteral("#Resultados de ") + html(d.twitter) + u' '
-           + QStringLiteral("Prueba: ") + html(d.orden_magnitud) + u' '
-           + QStringLiteral("Correctas:") + html(d.correctas) + u' '
-           + QStringLiteral("Erradas:") + html(d.erradas) + u' '
-           + QStringLiteral("Pecisi&oacute;n:") + html(d.precision) + u'%' + u' ';
+    //: The short message, the same in Spanish and English. %1: the pupil's handle, %2: the
+    //: order of magnitude, %3: right answers, %4: wrong answers, %5: the precision. HTML.
+    return Textos::tr("#Resultados de %1 Prueba: %2 Correctas:%3 Erradas:%4 Pecisi&oacute;n:%5% ")
+        .arg(html(d.twitter), html(d.orden_magnitud), html(d.correctas), html(d.erradas), html(d.precision));
 }
 
 QString asunto_tuit()
 {
-    return QStringLiteral("#MATEMATICAS Convertir textos en cifras. ");
+    //: the short message's subject, the same in Spanish and English
+    return Textos::tr("#MATEMATICAS Convertir textos en cifras. ");
 }
 
 ParametrosCorreo parametros_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes)
 {
     const QString para = datos.usuario + u';' + datos.docente + u';' + datos.representante;
     return parametros(cuerpo_reporte_correo(datos, ajustes), para, datos.representante,
-                      asunto_reporte_correo(datos.idioma), ajustes);
+                      asunto_reporte_correo(), ajustes);
 }
 
 ParametrosCorreo parametros_reporte_tuit(const DatosReporte &datos, const Ajustes &ajustes)

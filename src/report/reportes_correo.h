@@ -13,13 +13,13 @@ class QWidget;
 // message service. Texts typed by people go into the HTML escaped; the
 // program's own markup stays as it is.
 
-// The results report's body, in the report's language, its items separated by
-// LF CR (each shows as a blank line between the items).
+// The results report's body, in the interface's language, its items
+// separated by LF CR (each shows as a blank line between the items).
 QString cuerpo_reporte_correo(const DatosReporte &datos, const Ajustes &ajustes);
-QString asunto_reporte_correo(numwords::Idioma idioma);
+QString asunto_reporte_correo();
 
-// The short message: Spanish whatever the language; it and its subject end
-// with a space.
+// The short message: Spanish in English too; it and its subject end with a
+// space.
 QString texto_tuit(const DatosReporte &datos);
 QString asunto_tuit();
 

@@ -1,73 +1,58 @@
 #include "report/resumen_envios.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <array>
 
 namespace {
 
-// The words for one report: its name, then each state, in Spanish and in
-// English. Spanish agrees with the report ("resultados ... enviados",
-// "informe ... enviado").
-struct Palabras {
-    const char *nombre;
-    const char *enviado;
-    const char *guardado;
-    const char *sin_configurar;
-    const char *fallido;
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(ResumenEnvios)
 };
 
-constexpr Palabras subida_es{
-    "Resultados al servicio del colegio", "enviados.",
-    "no se pudieron enviar (%1); quedan guardados para enviar más tarde.",
-    "no configurado; se configura en «Configurar», botón «Ajustes…».", "no se enviaron: %1"};
-constexpr Palabras subida_en{
-    "Results to the school's service", "sent.", "could not be sent (%1); kept to send later.",
-    "not set up; set it up in \"Configuration\", button \"Settings…\".", "not sent: %1"};
-constexpr Palabras correo_es{
-    "Informe por correo", "enviado.",
-    "no se pudo enviar (%1); queda guardado para enviar más tarde.",
-    "no configurado; se configura en «Configurar», botón «Ajustes…».", "no se envió: %1"};
-constexpr Palabras correo_en{
-    "Report by e-mail", "sent.", "could not be sent (%1); kept to send later.",
-    "not set up; set it up in \"Configuration\", button \"Settings…\".", "not sent: %1"};
+// One report's line for each state, in the order of DestinoEnvio. Spanish
+// agrees with the report ("resultados ... enviados", "informe ... enviado").
+using Lineas = std::array<const char *, 4>;
 
-QString linea(const Palabras &p, const EstadoEnvio &e)
+constexpr Lineas lineas_subida{
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Resultados al servicio del colegio: enviados."),
+    //: %1: why the results could not be sent
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Resultados al servicio del colegio: no se pudieron enviar (%1); "
+                                       "quedan guardados para enviar más tarde."),
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Resultados al servicio del colegio: no configurado; se configura "
+                                       "en «Configurar», botón «Ajustes…»."),
+    //: %1: why the results were not sent
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Resultados al servicio del colegio: no se enviaron: %1"),
+};
+
+constexpr Lineas lineas_correo{
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Informe por correo: enviado."),
+    //: %1: why the mail could not be sent
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Informe por correo: no se pudo enviar (%1); queda guardado para "
+                                       "enviar más tarde."),
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Informe por correo: no configurado; se configura en «Configurar», "
+                                       "botón «Ajustes…»."),
+    //: %1: why the mail was not sent
+    QT_TRANSLATE_NOOP("ResumenEnvios", "Informe por correo: no se envió: %1"),
+};
+
+QString linea(const Lineas &lineas, const EstadoEnvio &e)
 {
-    const char *estado = p.enviado;
-    switch (e.destino) {
-    case DestinoEnvio::Enviado:
-        break;
-    case DestinoEnvio::Guardado:
-        estado = p.guardado;
-        break;
-    case DestinoEnvio::SinConfigurar:
-        estado = p.sin_configurar;
-        break;
-    case DestinoEnvio::Fallido:
-        estado = p.fallido;
-        break;
-    }
-    QString texto = QString::fromUtf8(estado);
-    if (texto.contains(QLatin1String("%1")))
-        texto = texto.arg(e.motivo);
-    return QString::fromUtf8(p.nombre) + QStringLiteral(": ") + texto;
+    const QString texto = Textos::tr(lineas.at(std::size_t(e.destino)));
+    const bool con_motivo = e.destino == DestinoEnvio::Guardado || e.destino == DestinoEnvio::Fallido;
+    return con_motivo ? texto.arg(e.motivo) : texto;
 }
 
 } // namespace
 
-QString texto_resumen_terminar(int jugados, int aciertos, int errados, const ResumenEnvios &envios,
-                               numwords::Idioma idioma)
+QString texto_resumen_terminar(int jugados, int aciertos, int errados, const ResumenEnvios &envios)
 {
-    const bool ingles = idioma == numwords::Idioma::EN;
-    const bool una = jugados == 1;
+    //: %n: answers given; %1: right ones; %2: wrong ones
     const QString respuestas
-        = (ingles ? (una ? QStringLiteral("Session over: %1 answer (right: %2, wrong: %3).")
-                         : QStringLiteral("Session over: %1 answers (right: %2, wrong: %3)."))
-                  : (una ? QStringLiteral("Sesión terminada: %1 respuesta (acertadas: %2, erradas: %3).")
-                         : QStringLiteral("Sesión terminada: %1 respuestas (acertadas: %2, erradas: %3).")))
-              .arg(jugados)
+        = Textos::tr("Sesión terminada: %n respuestas (acertadas: %1, erradas: %2).", nullptr, jugados)
               .arg(aciertos)
               .arg(errados);
-    return QStringList{respuestas, linea(ingles ? subida_en : subida_es, envios.subida),
-                       linea(ingles ? correo_en : correo_es, envios.correo)}
+    return QStringList{respuestas, linea(lineas_subida, envios.subida), linea(lineas_correo, envios.correo)}
         .join(u'\n');
 }

@@ -21,5 +21,12 @@ struct ResumenEnvios {
     EstadoEnvio correo;
 };
 
-QString texto_resumen_terminar(int jugados, int aciertos, int errados, const ResumenEnvios &envios,
-                               numwords::Idioma idioma);
+QString texto_resumen_terminar(int jugados, int aciertos, int errados, const ResumenEnvios &envios);
+
+// The main window's Stop still hands the language over; the texts follow the
+// interface's all the same.
+inline QString texto_resumen_terminar(int jugados, int aciertos, int errados, const ResumenEnvios &envios,
+                                      numwords::Idioma)
+{
+    return texto_resumen_terminar(jugados, aciertos, errados, envios);
+}

@@ -6,6 +6,7 @@
 #include "report/espera_ocupada.h"
 #include "report/tfregistrointernet.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -14,6 +15,14 @@
 
 bool reportando = false;
 
+namespace {
+
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(SubidaResultados)
+};
+
+} // namespace
+
 QString codificar_porcentaje(const QString &texto)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(texto));
@@ -21,6 +30,7 @@ QString codificar_porcentaje(const QString &texto)
 
 QString area_de_idioma(numwords::Idioma idioma)
 {
+    // The results service files each upload under one of these two keys.
     return idioma == numwords::Idioma::EN ? QStringLiteral("Text%20to%20figures")
                                           : QStringLiteral("Texto%20a%20cifras");
 }
@@ -113,18 +123,15 @@ void reportar(const DatosReporte &datos, const PasosSubida &pasos)
     };
     QString motivo;
     try {
-        const bool ingles = datos.idioma == numwords::Idioma::EN;
+        const QString cancelada = Textos::tr("Envío cancelado");
+        const QString sin_conexion = Textos::tr("No se pudo conectar con el servidor de resultados");
         const bool hecho = esperar_trabajo(
-            pasos.padre, ingles ? QStringLiteral("Sending results…") : QStringLiteral("Enviando resultados…"),
-            [&](const std::atomic<bool> &cancelado) {
+            pasos.padre, Textos::tr("Enviando resultados…"), [&](const std::atomic<bool> &cancelado) {
                 if (!escribir_solicitud(solicitud, &cancelado, aviso))
-                    throw std::runtime_error(
-                        cancelado ? (ingles ? "Sending cancelled" : "Envío cancelado")
-                                  : (ingles ? "Could not connect to the results server"
-                                            : "No se pudo conectar con el servidor de resultados"));
+                    throw std::runtime_error((cancelado ? cancelada : sin_conexion).toStdString());
             });
         if (!hecho)
-            motivo = ingles ? QStringLiteral("Sending cancelled") : QStringLiteral("Envío cancelado");
+            motivo = cancelada;
     } catch (const std::exception &e) {
         motivo = QString::fromUtf8(e.what());
     }

@@ -6,6 +6,8 @@
 #include "report/subida_resultados.h"
 #include "ui_tfregistrointernet.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScopeGuard>
 
 #include <stdexcept>
@@ -40,7 +42,9 @@ ModuloConexion &modulo_conexion()
     try {
         return cargar_modulo<ModuloConexion>(CIFRABEL_MODULO_CONEXION);
     } catch (const ErrorModulo &e) {
-        throw std::runtime_error(QStringLiteral("No se pudo cargar la subida de resultados: %1")
+        //: %1: the plugin file and why it could not be loaded
+        throw std::runtime_error(QCoreApplication::translate("TFregistroInternet",
+                                                             "No se pudo cargar la subida de resultados: %1")
                                      .arg(QString::fromUtf8(e.what()))
                                      .toStdString());
     }
@@ -99,23 +103,42 @@ void TFregistroInternet::enviar(const SolicitudSubida &solicitud)
 
 void TFregistroInternet::TCPCStatus(EstadoConexion estado)
 {
+    m_estado = estado;
+    escribir_estado();
+}
+
+void TFregistroInternet::escribir_estado()
+{
+    if (!m_estado)
+        return;
     QString texto;
-    switch (estado) {
+    switch (*m_estado) {
     case EstadoConexion::buscando:
-        texto = QStringLiteral("Buscando %1").arg(m_host);
+        //: %1: the results server
+        texto = tr("Buscando %1").arg(m_host);
         break;
     case EstadoConexion::conectando:
-        texto = QStringLiteral("Conectando con %1").arg(m_host);
+        //: %1: the results server
+        texto = tr("Conectando con %1").arg(m_host);
         break;
     case EstadoConexion::conectado:
-        texto = QStringLiteral("Conectado");
+        texto = tr("Conectado");
         break;
     case EstadoConexion::desconectando:
-        texto = QStringLiteral("Desconectando");
+        texto = tr("Desconectando");
         break;
     case EstadoConexion::desconectado:
-        texto = QStringLiteral("Desconectado");
+        texto = tr("Desconectado");
         break;
     }
     m_ui->sb->showMessage(texto);
+}
+
+void TFregistroInternet::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        escribir_estado();
+    }
+    QDialog::changeEvent(evento);
 }

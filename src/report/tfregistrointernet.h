@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // Writes the request over a connection of its own, made, used and closed on
 // the calling thread (a worker's: it blocks for as long as the network
@@ -44,10 +45,15 @@ public:
     // Shows a state of the connection in the status bar.
     void TCPCStatus(EstadoConexion estado);
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
+    void escribir_estado();
 
     std::unique_ptr<Ui::TFregistroInternet> m_ui;
     std::unique_ptr<ConexionResultados> m_TCPC;
     QString m_host;
+    std::optional<EstadoConexion> m_estado; // the state the status bar shows
     quint16 m_puerto = 80;
 };

@@ -4,8 +4,8 @@
 #include "report/parametros_correo.h"
 #include "ui_tfrmmessageeditor.h"
 
+#include <QEvent>
 #include <QFileDialog>
-
 
 TfrmMessageEditor::TfrmMessageEditor(const Ajustes &ajustes, QWidget *padre)
     : QDialog(padre), m_ui(std::make_unique<Ui::TfrmMessageEditor>()), m_ajustes(ajustes)
@@ -19,6 +19,13 @@ TfrmMessageEditor::TfrmMessageEditor(const Ajustes &ajustes, QWidget *padre)
 
 TfrmMessageEditor::~TfrmMessageEditor() = default;
 
+void TfrmMessageEditor::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(evento);
+}
+
 void TfrmMessageEditor::btnAttachmentClick()
 {
     // The chosen file is not attached.
@@ -30,6 +37,7 @@ void TfrmMessageEditor::bbtnOkClick()
 {
     proteger(this, [&] {
         ParametrosCorreo p;
+        // The test mail's fixed body and subject, whatever the interface's language.
         p.texto_cuerpo = QStringLiteral("Texto_cuerpo");
         p.remitente = m_ajustes.cuenta_prueba;
         p.para = m_ajustes.cuenta_prueba;

@@ -23,6 +23,9 @@ public:
     explicit TfrmMessageEditor(const Ajustes &ajustes, QWidget *padre = nullptr);
     ~TfrmMessageEditor() override;
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
     void btnAttachmentClick();
     void bbtnOkClick();

@@ -3,6 +3,7 @@
 
 #include "report/transporte_smtp.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 
@@ -14,6 +15,11 @@
 #include <mutex>
 
 namespace {
+
+// Its texts run on the sender's worker thread; Qt's translation is safe there.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(TransporteSmtp)
+};
 
 // A submission that failed, thrown inside the module and handed back to the
 // sender as its result at the entry point.
@@ -111,7 +117,7 @@ QByteArray raices_de_confianza(CURL *curl, const QString &ca_extra)
     const QByteArray extra = leer_archivo(ca_extra);
     if (extra.isEmpty())
         throw FalloEnvio{ErrorCorreo::Fallo::tls,
-                         QStringLiteral("No se pudo leer el certificado de CA \"%1\"").arg(ca_extra)};
+                         Textos::tr("No se pudo leer el certificado de CA \"%1\"").arg(ca_extra)};
     return raices + '\n' + extra;
 }
 
@@ -120,7 +126,8 @@ void fijar(CURL *curl, CURLoption opcion, Valor valor)
 {
     if (const CURLcode codigo = curl_easy_setopt(curl, opcion, valor); codigo != CURLE_OK)
         throw FalloEnvio{ErrorCorreo::Fallo::conexion,
-                         QStringLiteral("No se pudo preparar el correo: %1")
+                         //: %1: libcurl's reason
+                         Textos::tr("No se pudo preparar el correo: %1")
                              .arg(QString::fromUtf8(curl_easy_strerror(codigo)))};
 }
 
@@ -186,19 +193,19 @@ void enviar_por_curl(const EnvioSmtp &envio)
     QByteArray ultima_linea;
     Puntero<CURL> curl(curl_easy_init());
     if (!curl)
-        throw FalloEnvio{ErrorCorreo::Fallo::conexion, QStringLiteral("No se pudo iniciar libcurl")};
+        throw FalloEnvio{ErrorCorreo::Fallo::conexion, Textos::tr("No se pudo iniciar libcurl")};
     CURL *c = curl.get();
 
     if (cuenta.servidor.trimmed().isEmpty())
         throw FalloEnvio{ErrorCorreo::Fallo::conexion,
-                         QStringLiteral("No hay un servidor de correo configurado")};
+                         Textos::tr("No hay un servidor de correo configurado")};
     QUrl url;
     url.setScheme(QStringLiteral("smtp"));
     url.setHost(cuenta.servidor.trimmed());
     url.setPort(cuenta.puerto);
     if (!url.isValid() || url.host().isEmpty())
         throw FalloEnvio{ErrorCorreo::Fallo::conexion,
-                         QStringLiteral("Servidor de correo no válido: \"%1\"").arg(cuenta.servidor)};
+                         Textos::tr("Servidor de correo no válido: \"%1\"").arg(cuenta.servidor)};
     const QByteArray direccion_url = url.toEncoded();
 
     fijar(c, CURLOPT_ERRORBUFFER, error);
@@ -248,7 +255,7 @@ void enviar_por_curl(const EnvioSmtp &envio)
 
     const CURLcode codigo = realizar(c, envio.cancelado);
     if (codigo == CURLE_ABORTED_BY_CALLBACK)
-        throw FalloEnvio{ErrorCorreo::Fallo::cancelado, QStringLiteral("Envío cancelado")};
+        throw FalloEnvio{ErrorCorreo::Fallo::cancelado, Textos::tr("Envío cancelado")};
     const QByteArray respuesta = ultima_linea;
     // Ends the dialogue: libcurl sends QUIT where the dialogue still allows it
     // and closes the connection in every case.
@@ -257,14 +264,15 @@ void enviar_por_curl(const EnvioSmtp &envio)
         return;
     // libcurl's own text never holds the login; a reply that would echo the
     // password is left out rather than shown.
-    QString texto = QStringLiteral("No se pudo enviar el correo por %1:%2: %3")
-                        .arg(url.host())
-                        .arg(cuenta.puerto)
-                        .arg(QString::fromUtf8(*error ? error : curl_easy_strerror(codigo)));
+    //: %1: the mail server, %2: its port, %3: libcurl's reason
+    QString texto = Textos::tr("No se pudo enviar el correo por %1:%2: %3")
+                        .arg(url.host(), QString::number(cuenta.puerto),
+                             QString::fromUtf8(*error ? error : curl_easy_strerror(codigo)));
     const bool rechazo = es_respuesta_de_error(respuesta);
     const QString respuesta_texto = QString::fromUtf8(respuesta);
     if (rechazo && (cuenta.clave.isEmpty() || !respuesta_texto.contains(cuenta.clave)))
-        texto += QStringLiteral(" (el servidor respondió: %1)").arg(respuesta_texto);
+        //: %1: why the mail could not be sent, %2: the server's last reply
+        texto = Textos::tr("%1 (el servidor respondió: %2)").arg(texto, respuesta_texto);
     throw FalloEnvio{clase_de_fallo(codigo, rechazo), texto};
 }
 

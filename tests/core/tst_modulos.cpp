@@ -2,6 +2,8 @@
 #include "core/llavero.h"
 #include "core/modulos.h"
 
+#include "idioma_prueba.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -45,17 +47,23 @@ private slots:
         QTest::addColumn<QByteArray>("archivo");
         QTest::addColumn<bool>("como_voz"); // else asked for as the keyring
         QTest::addColumn<QString>("error"); // empty: it loads
+        QTest::addColumn<numwords::Idioma>("idioma");
 
         const QByteArray voz = nombre_de(CIFRABEL_MODULO_VOZ);
         const QString ruta_voz = QDir::cleanPath(QStringLiteral(CIFRABEL_MODULO_VOZ));
-        QTest::addRow("the speech plugin as the voice") << voz << true << QString();
+        const auto es = numwords::Idioma::ES;
+        QTest::addRow("the speech plugin as the voice") << voz << true << QString() << es;
         QTest::addRow("the keyring plugin as the keyring") << nombre_de(CIFRABEL_MODULO_LLAVERO) << false
-                                                           << QString();
+                                                           << QString() << es;
         QTest::addRow("a plugin asked for as another kind")
-            << voz << false << ruta_voz + QStringLiteral(": no es un módulo «org.cifrabel.Cifrabel.Llavero/1»");
+            << voz << false << ruta_voz + QStringLiteral(": no es un módulo «org.cifrabel.Cifrabel.Llavero/1»")
+            << es;
+        QTest::addRow("a plugin asked for as another kind, in English")
+            << voz << false << ruta_voz + QStringLiteral(": not a \"org.cifrabel.Cifrabel.Llavero/1\" plugin")
+            << numwords::Idioma::EN;
         const QString falta = QFileInfo(ruta_voz).dir().filePath(QStringLiteral("libcifrabel_no_esta.so"));
         QTest::addRow("a file that is not there: named") << QByteArray("libcifrabel_no_esta.so") << true
-                                                         << falta + QStringLiteral(": ");
+                                                         << falta + QStringLiteral(": ") << es;
     }
 
     void carga()
@@ -63,7 +71,9 @@ private slots:
         QFETCH(QByteArray, archivo);
         QFETCH(bool, como_voz);
         QFETCH(QString, error);
+        QFETCH(numwords::Idioma, idioma);
 
+        const IdiomaPrueba en_idioma(idioma);
         QString obtenido;
         try {
             if (como_voz)

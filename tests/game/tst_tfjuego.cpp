@@ -2,6 +2,8 @@
 
 #include "game/tfjuego.h"
 
+#include "../core/traductor_corchetes.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QLocale>
@@ -54,6 +56,8 @@ private slots:
     void tira();
     void accesibilidad_data();
     void accesibilidad();
+    void otro_idioma_data();
+    void otro_idioma();
 };
 
 void TestTFjuego::cleanup()
@@ -219,6 +223,49 @@ void TestTFjuego::accesibilidad()
     // a name set on the label would hide the text.
     QCOMPARE(QStringList({interfaz->text(QAccessible::Name), interfaz->text(QAccessible::Description)}),
              QStringList({label->text(), descripcion}));
+}
+
+void TestTFjuego::otro_idioma_data()
+{
+    QTest::addColumn<QString>("objeto");
+    QTest::addColumn<QByteArray>("propiedad");
+    QTest::addColumn<QString>("texto");
+
+    QTest::addRow("título") << "TFjuego" << QByteArray("windowTitle") << "[Posición]";
+    QTest::addRow("botón Reiniciar") << "btReset" << QByteArray("text") << "[Reiniciar]";
+    QTest::addRow("rótulo de una cifra") << "Label7" << QByteArray("text") << "[Valor de la moneda:]";
+    QTest::addRow("rótulo del logo") << "Label9" << QByteArray("text") << "[Tesoria]";
+    QTest::addRow("descripción de una cifra") << "vm" << QByteArray("accessibleDescription")
+                                              << "[Valor de la moneda]";
+    QTest::addRow("una cifra sigue siendo la cifra") << "vm" << QByteArray("text") << "1";
+    QTest::addRow("el balance sigue siendo el balance") << "lt" << QByteArray("text") << "-20";
+    QTest::addRow("el nombre de la posición") << "lstatus" << QByteArray("text") << "[Preparatorio]";
+}
+
+void TestTFjuego::otro_idioma()
+{
+    // Another interface language than the two shipped: the window writes
+    // every caption again in it, open or made afterwards, leaves the figures
+    // alone, and is back as designed when the language goes.
+    QFETCH(QString, objeto);
+    QFETCH(QByteArray, propiedad);
+    QFETCH(QString, texto);
+
+    TFjuego abierta;
+    const auto leer = [&](TFjuego &juego) {
+        QObject *o = objeto == QLatin1String("TFjuego") ? &juego : juego.findChild<QObject *>(objeto);
+        return o->property(propiedad).toString();
+    };
+    const QString de_diseno = leer(abierta);
+    QStringList leidos;
+    {
+        const TraductorCorchetes corchetes;
+        TFjuego nueva;
+        leidos << leer(abierta) << leer(nueva);
+    }
+    leidos << leer(abierta);
+
+    QCOMPARE(leidos, QStringList({texto, texto, de_diseno}));
 }
 
 QTEST_MAIN(TestTFjuego)

@@ -7,6 +7,8 @@
 
 #include "numwords/numero_a_letras.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,8 @@ private slots:
     void claves_desde_el_entorno();
     void archivo_que_no_se_puede_escribir();
     void textos_en_ingles();
+    void idioma_con_el_dialogo_abierto();
+    void aviso_del_llavero_en_ingles();
 
 private:
     QByteArray contenido_ini;
@@ -140,35 +144,80 @@ void TstAjustesCorreo::archivo_que_no_se_puede_escribir()
     QVERIFY2(error.startsWith(QStringLiteral("No se pudieron guardar los ajustes")), qPrintable(error));
 }
 
+namespace {
+
+// What a person reads in the dialog: its title, the captions, the group
+// titles, the buttons and the placeholders.
+QStringList textos_dialogo(const DialogoAjustes &dialogo)
+{
+    QStringList leidos{dialogo.windowTitle()};
+    for (const QLabel *etiqueta : dialogo.findChildren<QLabel *>())
+        leidos << etiqueta->text();
+    for (const QGroupBox *grupo : dialogo.findChildren<QGroupBox *>())
+        leidos << grupo->title();
+    for (const QAbstractButton *boton : dialogo.findChildren<QAbstractButton *>())
+        leidos << boton->text();
+    for (const QLineEdit *campo : dialogo.findChildren<QLineEdit *>())
+        leidos << campo->placeholderText();
+    return leidos;
+}
+
+QStringList textos_nuevos(numwords::Idioma idioma)
+{
+    const IdiomaPrueba en_idioma(idioma);
+    return textos_dialogo(DialogoAjustes());
+}
+
+} // namespace
+
 void TstAjustesCorreo::textos_en_ingles()
 {
     // In English no caption of the dialog is left in Spanish: each text the
     // user reads differs between the two languages, but the ellipsis button.
-    const auto textos = [](numwords::Idioma idioma) {
-        numwords::idioma = idioma;
-        DialogoAjustes dialogo;
-        QStringList leidos{dialogo.windowTitle()};
-        for (const QLabel *etiqueta : dialogo.findChildren<QLabel *>())
-            leidos << etiqueta->text();
-        for (const QGroupBox *grupo : dialogo.findChildren<QGroupBox *>())
-            leidos << grupo->title();
-        for (const QAbstractButton *boton : dialogo.findChildren<QAbstractButton *>())
-            leidos << boton->text();
-        for (const QLineEdit *campo : dialogo.findChildren<QLineEdit *>())
-            leidos << campo->placeholderText();
-        return leidos;
-    };
-    const QStringList es = textos(numwords::Idioma::ES);
-    const QStringList en = textos(numwords::Idioma::EN);
-    numwords::idioma = numwords::Idioma::ES;
+    const QStringList es = textos_nuevos(numwords::Idioma::ES);
+    const QStringList en = textos_nuevos(numwords::Idioma::EN);
     QCOMPARE(en.size(), es.size());
     QVERIFY(es.contains(QStringLiteral("Contraseña:")));
     QVERIFY(en.contains(QStringLiteral("Password:")));
+    QVERIFY(en.contains(QStringLiteral("Save")));
     for (qsizetype i = 0; i < es.size(); ++i) {
         if (es[i].isEmpty() || es[i] == QStringLiteral("…"))
             continue;
         QVERIFY2(en[i] != es[i], qPrintable(QStringLiteral("still Spanish in English: ") + es[i]));
     }
+}
+
+void TstAjustesCorreo::idioma_con_el_dialogo_abierto()
+{
+    // The language changes while the dialog is open: it reads as one opened
+    // in the new language, and what was typed stays.
+    const QStringList es = textos_nuevos(numwords::Idioma::ES);
+    const QStringList en = textos_nuevos(numwords::Idioma::EN);
+    DialogoAjustes dialogo;
+    auto *servidor = dialogo.findChild<QLineEdit *>(QStringLiteral("ed_servidor_smtp"));
+    servidor->setText(QStringLiteral("tecleado.example.org"));
+    QStringList en_ingles;
+    {
+        const IdiomaPrueba ingles(numwords::Idioma::EN);
+        en_ingles = textos_dialogo(dialogo);
+    }
+    QCOMPARE(en_ingles, en);
+    QCOMPARE(textos_dialogo(dialogo), es);
+    QCOMPARE(servidor->text(), QStringLiteral("tecleado.example.org"));
+}
+
+void TstAjustesCorreo::aviso_del_llavero_en_ingles()
+{
+    avisos.clear();
+    {
+        const IdiomaPrueba ingles(numwords::Idioma::EN);
+        DialogoAjustes dialogo;
+        dialogo.findChild<QLineEdit *>(QStringLiteral("ed_clave_smtp"))->setText(clave_smtp);
+        dialogo.accept();
+    }
+    QCOMPARE(avisos, QStringList(QStringLiteral("No system keyring is available: the passwords were not kept. "
+                                                "Set the environment variables CIFRABEL_CLAVE_SMTP and "
+                                                "CIFRABEL_CLAVE_PRUEBA.")));
 }
 
 QTEST_MAIN(TstAjustesCorreo)

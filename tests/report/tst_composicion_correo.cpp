@@ -8,6 +8,8 @@
 #include "report/envio_smtp.h"
 #include "report/reportes_correo.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QJsonDocument>
@@ -228,6 +230,16 @@ void TstComposicionCorreo::reportes_data()
                        "<iframe src=\"http://anuncios.org/publicidad/anuncio.php?tacos=5&tipo=angosto\" "
                        "width=\"800\" height=\"300\" />");
 
+    // The English texts are read as the language button leaves the program.
+    QString cuerpo_en, asunto_en, tuit_en, asunto_tuit_en;
+    {
+        const IdiomaPrueba ingles(numwords::Idioma::EN);
+        cuerpo_en = cuerpo_reporte_correo(datos_ejemplo(numwords::Idioma::EN), a);
+        asunto_en = asunto_reporte_correo();
+        tuit_en = texto_tuit(datos_ejemplo(numwords::Idioma::EN));
+        asunto_tuit_en = asunto_tuit();
+    }
+
     const DatosReporte es = datos_ejemplo(numwords::Idioma::ES);
     QTest::addRow("Spanish report: the 32 pieces with LF CR between items")
         << cuerpo_reporte_correo(es, a)
@@ -238,7 +250,7 @@ void TstComposicionCorreo::reportes_data()
                           "uno = 1\r\n\n\rTexto en la lista: ana1\n\r")
                + final_comun;
     QTest::addRow("English report: English labels, the values as they stand")
-        << cuerpo_reporte_correo(datos_ejemplo(numwords::Idioma::EN), a)
+        << cuerpo_en
         << QStringLiteral("Text to figures conversion\n\rInstitute: San José\n\rCourse: 5A\n\r"
                           "Application program: Text to figures conversion\n\r"
                           "Test: Unidades\n\rTest Results\n\rSuccessfull tests:12\n\r"
@@ -265,13 +277,18 @@ void TstComposicionCorreo::reportes_data()
            "&lt;b&gt;1&lt;/b&gt;|Texto en la lista: &lt;img&gt;";
 
     QTest::addRow("subjects differ from the titles")
-        << asunto_reporte_correo(numwords::Idioma::ES) + u'|' + asunto_reporte_correo(numwords::Idioma::EN)
+        << asunto_reporte_correo() + u'|' + asunto_en
         << "Conversión de textos en cifras|Text to figure conversion test";
 
-    QTest::addRow("short message: Spanish, ends with a space")
-        << texto_tuit(datos_ejemplo(numwords::Idioma::EN)) + u'|' + asunto_tuit()
-        << "#Resultados de @ana Prueba: Unidades Correctas:12 Erradas:3 Pecisi&oacute;n:80% |"
-           "#MATEMATICAS Convertir textos en cifras. ";
+    const QString tuit = QStringLiteral("#Resultados de @ana Prueba: Unidades Correctas:12 Erradas:3 "
+                                        "Pecisi&oacute;n:80% |#MATEMATICAS Convertir textos en cifras. ");
+    QTest::addRow("short message: ends with a space") << texto_tuit(es) + u'|' + asunto_tuit() << tuit;
+    QTest::addRow("short message: Spanish in English too") << tuit_en + u'|' + asunto_tuit_en << tuit;
+    DatosReporte con_marcas = es;
+    con_marcas.twitter = QStringLiteral("%2");
+    con_marcas.orden_magnitud = QStringLiteral("%1");
+    QTest::addRow("short message: typed marks are not filled in")
+        << texto_tuit(con_marcas).left(28) << "#Resultados de %2 Prueba: %1";
     DatosReporte sin_usuario = es;
     sin_usuario.twitter = QStringLiteral("");
     QTest::addRow("short message: an empty handle leaves two spaces")
@@ -292,23 +309,34 @@ void TstComposicionCorreo::reportes()
 
 void TstComposicionCorreo::parametros_data()
 {
+    QTest::addColumn<numwords::Idioma>("idioma");
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("esperado");
 
-    QTest::addRow("the body fills the template") << "cuerpo" << "hola" << "<p>hola</p>\r\n<br>\r\n";
-    QTest::addRow("the reply-to list is read") << "responder_a" << "Ana <a@x.es>; b@x.es" << "Ana <a@x.es>|<b@x.es>";
-    QTest::addRow("BCC only in the envelope list") << "copia_oculta" << "o@x.es" << "<o@x.es>";
-    QTest::addRow("no sender is refused") << "remitente" << "" << "error: Falta la dirección del remitente del correo";
-    QTest::addRow("no recipient is refused") << "para" << "" << "error: El correo no tiene destinatarios";
+    const auto es = numwords::Idioma::ES;
+    const auto en = numwords::Idioma::EN;
+    QTest::addRow("the body fills the template") << es << "cuerpo" << "hola" << "<p>hola</p>\r\n<br>\r\n";
+    QTest::addRow("the reply-to list is read")
+        << es << "responder_a" << "Ana <a@x.es>; b@x.es" << "Ana <a@x.es>|<b@x.es>";
+    QTest::addRow("BCC only in the envelope list") << es << "copia_oculta" << "o@x.es" << "<o@x.es>";
+    QTest::addRow("no sender is refused")
+        << es << "remitente" << "" << "error: Falta la dirección del remitente del correo";
+    QTest::addRow("no recipient is refused") << es << "para" << "" << "error: El correo no tiene destinatarios";
     QTest::addRow("an address with a line end is refused")
-        << "para" << "a@x.es\r\nRCPT TO:<b@x.es>" << "error: Dirección de correo no válida: \"a@x.es\r\nRCPT TO:<b@x.es>\"";
+        << es << "para" << "a@x.es\r\nRCPT TO:<b@x.es>"
+        << "error: Dirección de correo no válida: \"a@x.es\r\nRCPT TO:<b@x.es>\"";
     QTest::addRow("a port that is no number is refused before anything is sent")
-        << "puerto" << "veinticinco" << "port error";
+        << es << "puerto" << "veinticinco" << "port error";
+    QTest::addRow("English: no sender") << en << "remitente" << "" << "error: The mail's sender address is missing";
+    QTest::addRow("English: no recipient") << en << "para" << "" << "error: The mail has no recipients";
+    QTest::addRow("English: a bad address")
+        << en << "para" << "a b@x.es" << "error: Invalid e-mail address: \"a b@x.es\"";
 }
 
 void TstComposicionCorreo::parametros()
 {
+    QFETCH(numwords::Idioma, idioma);
     QFETCH(QString, campo);
     QFETCH(QString, valor);
     QFETCH(QString, esperado);
@@ -336,6 +364,7 @@ void TstComposicionCorreo::parametros()
             t << (d.nombre.isEmpty() ? QString() : d.nombre + u' ') + u'<' + d.correo + u'>';
         return t.join(u'|');
     };
+    const IdiomaPrueba en_idioma(idioma);
     QString obtenido;
     try {
         const MensajeCorreo m = componer_correo(p, QStringLiteral("<p>Bloque_falla</p>"), QString(),

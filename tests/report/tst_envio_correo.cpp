@@ -4,6 +4,8 @@
 
 #include "servidor_smtp_prueba.h"
 
+#include "../core/idioma_prueba.h"
+
 #include "core/ajustes.h"
 #include "core/reloj.h"
 #include "numwords/numero_a_letras.h"
@@ -17,6 +19,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -213,20 +216,22 @@ void TstEnvioCorreo::ventana_pinta_mientras_envia()
     // up: the event loop keeps running while the mail goes out. The indicator
     // follows the interface's language.
     const auto aviso_durante_el_envio = [&](numwords::Idioma idioma) {
-        QString visto;
+        QStringList visto;
         QTimer::singleShot(0, [&] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *aviso = qobject_cast<QProgressDialog *>(w); aviso && aviso->isVisible())
-                    visto = aviso->labelText();
+                if (auto *aviso = qobject_cast<QProgressDialog *>(w); aviso && aviso->isVisible()) {
+                    const auto *cancelar = aviso->findChild<QPushButton *>(QStringLiteral("cancelarEspera"));
+                    visto << aviso->labelText() << cancelar->text() << cancelar->accessibleName();
+                }
             }
         });
-        numwords::idioma = idioma;
+        const IdiomaPrueba en_idioma(idioma);
         enviar_reporte_correo(datos(), ajustes_servidor(*servidor), nullptr);
-        numwords::idioma = numwords::Idioma::ES;
-        return visto;
+        return visto.join(u'|');
     };
-    QCOMPARE(aviso_durante_el_envio(numwords::Idioma::ES), QStringLiteral("Enviando correo…"));
-    QCOMPARE(aviso_durante_el_envio(numwords::Idioma::EN), QStringLiteral("Sending mail…"));
+    QCOMPARE(aviso_durante_el_envio(numwords::Idioma::ES),
+             QStringLiteral("Enviando correo…|Cancelar|Cancelar el envío"));
+    QCOMPARE(aviso_durante_el_envio(numwords::Idioma::EN), QStringLiteral("Sending mail…|Cancel|Cancel sending"));
 }
 
 void TstEnvioCorreo::casillas_del_remitente_data()

@@ -1,5 +1,7 @@
 #include "report/resumen_envios.h"
 
+#include "../core/idioma_prueba.h"
+
 #include <QTest>
 
 using numwords::Idioma;
@@ -40,6 +42,19 @@ private slots:
                               "Results to the school's service: not set up; set it up in \"Configuration\", "
                               "button \"Settings…\".\n"
                               "Report by e-mail: not sent: down");
+        QTest::addRow("English, no answers, both sent") << Idioma::EN << 0 << D::Enviado << D::Enviado
+            << QStringLiteral("Session over: 0 answers (right: 3, wrong: 2).\n"
+                              "Results to the school's service: sent.\n"
+                              "Report by e-mail: sent.");
+        QTest::addRow("Spanish, not set up") << Idioma::ES << 2 << D::SinConfigurar << D::SinConfigurar
+            << QStringLiteral("Sesión terminada: 2 respuestas (acertadas: 3, erradas: 2).\n"
+                              "Resultados al servicio del colegio: no configurado; se configura en "
+                              "«Configurar», botón «Ajustes…».\n"
+                              "Informe por correo: no configurado; se configura en «Configurar», botón «Ajustes…».");
+        QTest::addRow("English, upload not sent, mail kept") << Idioma::EN << 2 << D::Fallido << D::Guardado
+            << QStringLiteral("Session over: 2 answers (right: 3, wrong: 2).\n"
+                              "Results to the school's service: not sent: down\n"
+                              "Report by e-mail: could not be sent (down); kept to send later.");
     }
     void texto()
     {
@@ -49,9 +64,10 @@ private slots:
         QFETCH(DestinoEnvio, correo);
         QFETCH(QString, texto);
         const QString motivo = QStringLiteral("down");
-        QCOMPARE(texto_resumen_terminar(jugados, 3, 2, {{subida, motivo}, {correo, motivo}}, idioma), texto);
+        const IdiomaPrueba en_idioma(idioma);
+        QCOMPARE(texto_resumen_terminar(jugados, 3, 2, {{subida, motivo}, {correo, motivo}}), texto);
     }
 };
 
-QTEST_APPLESS_MAIN(TstResumenEnvios)
+QTEST_GUILESS_MAIN(TstResumenEnvios)
 #include "tst_resumen_envios.moc"
